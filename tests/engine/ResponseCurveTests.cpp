@@ -1,0 +1,68 @@
+#include "engine/PedalGain.h"
+#include "engine/ResponseCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ResponseCurve;
+
+namespace
+{
+constexpr auto notANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr auto infinity = std::numeric_limits<float>::infinity();
+} // namespace
+
+TEST (ResponseCurve, HasKnownValues)
+{
+    const struct
+    {
+        float position, taper, focus, expected;
+    } cases[] = {
+        { 0.25f, -0.34f, 0.34f, 0.25f },  { 0.9f, -0.34f, 0.34f, 0.9f },   { 0.5f, 1.0f, 0.0f, 0.6875f },
+        { 0.5f, -1.0f, 0.0f, 0.3125f },   { 0.5f, 0.0f, -0.7f, 0.36875f }, { 0.5f, notANumber, 0.0f, 0.3125f },
+        { notANumber, 1.0f, 1.0f, 0.0f }, { infinity, 1.0f, 1.0f, 0.0f },  { 0.2490625f, 1.0f, -1.0f, 0.4375f },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (evaluate (c.position, c.taper, c.focus), c.expected, 1.0e-6f) << c.position << ' ' << c.taper;
+}
+
+TEST (ResponseCurve, RisesFromExactlyZeroToExactlyOneForEveryShape)
+{
+    for (const auto taper : { -1.0f, -0.34f, 0.0f, 1.0f })
+        for (const auto focus : { -1.0f, 0.0f, 0.34f, 1.0f })
+        {
+            EXPECT_EQ (evaluate (0.0f, taper, focus), 0.0f);
+            EXPECT_EQ (evaluate (1.0f, taper, focus), 1.0f);
+
+            for (int i = 0; i < 50; ++i)
+                EXPECT_LT (evaluate (float (i) / 50.0f, taper, focus), evaluate (float (i + 1) / 50.0f, taper, focus));
+        }
+}
+
+TEST (ResponseCurve, PedalGainMovesBetweenLinearGainsAndSurvivesAnyInput)
+{
+    const struct
+    {
+        float position, heelDb, toeDb, expected;
+    } cases[] = {
+        { 0.5f, -6.0f, 0.0f, 0.7505936f },    { 0.25f, 0.0f, -20.0f, 0.775f },    { 0.0f, -96.0f, 0.0f, 0.0f },
+        { 0.0f, -95.9f, 0.0f, 1.603245e-5f }, { 1.0f, -96.0f, 20.0f, 3.981072f }, { 1.0f, -96.0f, infinity, 3.981072f },
+        { 1.0f, -96.0f, notANumber, 0.0f },   { 0.0f, -infinity, 0.0f, 0.0f },    { notANumber, -20.0f, 0.0f, 0.1f },
+        { infinity, -20.0f, 0.0f, 1.0f },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (computePedalGain (c.position, c.heelDb, c.toeDb, linearTaper, linearFocus), c.expected,
+                     c.expected * 1.0e-5f)
+            << c.position << ' ' << c.heelDb << ' ' << c.toeDb;
+
+    EXPECT_EQ (decibelsToGain (infinity), 0.0f);
+}
+
+TEST (ResponseCurve, TaperSurvivesTheRoundTripThroughItsShownLevel)
+{
+    for (const auto taper : { -1.0f, -0.34f, 0.0f, 0.001f, 0.6f, 1.0f })
+        EXPECT_NEAR (taperFromLevelAtHalf (levelAtHalfFromTaper (taper)), taper, 1.0e-6f);
+}

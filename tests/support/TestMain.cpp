@@ -1,0 +1,34 @@
+#include "host/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
+#include <juce_events/juce_events.h>
+
+#include <optional>
+
+namespace
+{
+/** JUCE and a display of its own, for whichever tests this process runs. */
+class JuceEnvironment final : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        initialiser.emplace();
+
+        const auto result = startVirtualDisplay();
+        ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
+    }
+
+    void TearDown() override { initialiser.reset(); }
+
+private:
+    std::optional<juce::ScopedJuceInitialiser_GUI> initialiser;
+};
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    testing::InitGoogleMock (&argc, argv);
+    testing::AddGlobalTestEnvironment (new JuceEnvironment());
+    return RUN_ALL_TESTS();
+}

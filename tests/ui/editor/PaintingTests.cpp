@@ -1,0 +1,119 @@
+#include "tests/support/EditorFixture.h"
+#include "ui/style/Palette.h"
+
+namespace
+{
+class Painting : public EditorFixture
+{
+protected:
+    /** The colour at a point of a component, in the whole window. */
+    juce::Colour probe (const juce::Component& component, Point position) const
+    {
+        const auto point = editor->getLocalPoint (&component, position).toInt();
+        return render().getPixelAt (point.x, point.y);
+    }
+
+    bool shows (juce::Colour expected, const juce::Component& component, Point position) const
+    {
+        const auto actual = probe (component, position);
+
+        return std::abs (actual.getRed() - expected.getRed()) < 32
+               && std::abs (actual.getGreen() - expected.getGreen()) < 32
+               && std::abs (actual.getBlue() - expected.getBlue()) < 32;
+    }
+
+    static Point inPlot (float x, float y) { return { 4.0f + 239.0f * x, 243.0f - 239.0f * y }; }
+};
+} // namespace
+
+TEST_F (Painting, TheDotLiesOnTheCurveAndReverseMirrorsBoth)
+{
+    const auto& display = child<Editor::CurveDisplay>();
+    processor.setCurrentProgram (3);
+    automate ("pedal", 0.75f);
+
+    // This curve is at 0.508 a quarter of the way along, and at 0.773 at three quarters.
+    EXPECT_TRUE (shows (UiPalette::accent, display, inPlot (0.25f, 0.508f)));
+    EXPECT_TRUE (shows (UiPalette::text, display, inPlot (0.75f, 0.773f)));
+
+    automate ("invert", 1.0f);
+    EXPECT_TRUE (shows (UiPalette::accent, display, inPlot (0.25f, 0.773f)));
+    EXPECT_TRUE (shows (UiPalette::text, display, inPlot (0.75f, 0.508f)));
+    EXPECT_TRUE (shows (UiPalette::background, display, inPlot (0.75f, 0.773f)));
+}
+
+TEST_F (Painting, TheDialsArcAndPointerFollowThePedal)
+{
+    const auto& display = child<Editor::PedalDisplay>();
+    const Point centre (132.0f, 75.0f);
+    automate ("pedal", 0.5f);
+
+    EXPECT_TRUE (shows (UiPalette::text, display, centre.translated (0.0f, -52.0f)));
+    EXPECT_TRUE (shows (UiPalette::accent, display, centre.translated (-73.0f, 0.0f)));
+    EXPECT_FALSE (shows (UiPalette::accent, display, centre.translated (73.0f, 0.0f)));
+
+    automate ("pedal", 1.0f);
+    EXPECT_TRUE (shows (UiPalette::accent, display, centre.translated (73.0f, 0.0f)));
+}
+
+TEST_F (Painting, ALevelHandleStandsAtItsLevelAndLightsUpWhileDragged)
+{
+    const auto& display = child<Editor::LevelRangeDisplay>();
+    const Point onHandle (27.0f, 136.0f);
+    EXPECT_TRUE (shows (UiPalette::panelBottom, display, onHandle));
+
+    automate ("heelDb", -42.0f);
+    EXPECT_GT (probe (display, onHandle).getBlue(), 200);
+
+    press (display, onHandle);
+    EXPECT_TRUE (shows (UiPalette::text, display, onHandle));
+    release (display, onHandle);
+    EXPECT_FALSE (shows (UiPalette::text, display, onHandle));
+}
+
+TEST_F (Painting, TheHostControlPillComesAndGoes)
+{
+    const Point inPill (186.0f, 110.0f);
+    const auto bare = probe (*editor, inPill);
+
+    automate ("pedal", 0.5f);
+    EXPECT_GT (probe (*editor, inPill).getBlue(), bare.getBlue() + 50);
+
+    processor.setPedalFromEditor (0.2f);
+    EXPECT_EQ (probe (*editor, inPill), bare);
+}
+
+TEST_F (Painting, ASwitchsKnobSlidesOver)
+{
+    const auto& reverse = button ("Invert");
+    const Point rightEnd (21.0f, 12.0f);
+    EXPECT_TRUE (shows (UiPalette::background, reverse, rightEnd));
+
+    automate ("invert", 1.0f);
+    EXPECT_TRUE (shows (UiPalette::accent, reverse, rightEnd));
+}
+
+TEST_F (Painting, HelpHasTwoColumnsUnlessTheWindowIsTall)
+{
+    const auto hasTextIn = [this] (juce::Rectangle<int> area)
+    {
+        const auto image = render();
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (image.getPixelAt (x, y).getBrightness() > 0.5f)
+                    return true;
+
+        return false;
+    };
+
+    const juce::Rectangle rightColumn (450, 90, 250, 200), belowThreeSections (50, 300, 300, 40);
+
+    editor->setHelpVisible (true);
+    EXPECT_TRUE (hasTextIn (rightColumn));
+    EXPECT_FALSE (hasTextIn (belowThreeSections));
+
+    editor->setSize (760, 720);
+    EXPECT_FALSE (hasTextIn (rightColumn));
+    EXPECT_TRUE (hasTextIn (belowThreeSections));
+}
