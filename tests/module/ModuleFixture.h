@@ -6,10 +6,10 @@
 #include "tests/support/HostRecorder.h"
 #include "tests/support/Playing.h"
 
-inline std::unique_ptr<juce::AudioPluginInstance> loadQuorvel()
+inline std::unique_ptr<juce::AudioPluginInstance> loadQuorvel (const juce::File& bundle = juce::File (QUORVEL_BUNDLE))
 {
     juce::String error;
-    auto plugin = loadPlugin (juce::File (QUORVEL_BUNDLE), error);
+    auto plugin = loadPlugin (bundle, error);
 
     if (plugin == nullptr)
         throw std::runtime_error (error.toStdString());

@@ -51,13 +51,18 @@ TEST_F (RealPointer, PicksAPreset)
     EXPECT_NEAR (playUntilSettled (*plugin), 0.5f, 1.0e-4f);
     host.take();
 
-    // The list's rows are 28 px high. The fourth is "Maximum Swell".
-    const juce::Point fourthRow (560, 156);
-    ASSERT_TRUE (pointer.changesPixel ({ 630, 156 }, [&] { pointer.click (Pointer::presetBox); }));
-    ASSERT_TRUE (pointer.changesPixel ({ 630, 156 }, [&] { pointer.moveTo (fourthRow); }));
-    pointer.click (fourthRow);
+    // The fourth row, "Maximum Swell", at a point where no control lies behind the list.
+    const juce::Point fourthRow (630, 156);
+    ASSERT_TRUE (pointer.changesPixel (fourthRow, [&] { pointer.click (Pointer::presetBox); }));
 
-    ASSERT_TRUE (hostHears ("end Reverse"));
+    // JUCE ignores a click that comes right after a menu has opened.
+    const auto clickTheRow = [&]
+    {
+        pointer.click (fourthRow);
+        return host.hasSeen ("end Reverse");
+    };
+
+    ASSERT_TRUE (runMessageLoopUntil (clickTheRow));
     EXPECT_EQ (host.take(), presetGestures());
     EXPECT_NEAR (playUntilSettled (*plugin), 0.6875f, 1.0e-4f);
 }

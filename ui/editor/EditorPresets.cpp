@@ -10,7 +10,7 @@ constexpr int firstPresetId = 1;
 
 void QuorvelAudioProcessorEditor::setUpPresetBox()
 {
-    hostedPresetBox->setLookAndFeel (&getPresetPopupLookAndFeel());
+    hostedPresetBox->setLookAndFeel (shared->presetPopupLookAndFeel.get());
     hostedPresetBox->setColour (juce::ComboBox::backgroundColourId, UiPalette::controlBackground);
     hostedPresetBox->setColour (juce::ComboBox::textColourId, UiPalette::text.withAlpha (0.95f));
     hostedPresetBox->setColour (juce::ComboBox::outlineColourId, UiPalette::outline.withAlpha (0.62f));

@@ -29,12 +29,12 @@ void QuorvelAudioProcessorEditor::showSupportMenu()
     createSupportMenu().showMenuAsync (placeMenuInWindow ({}, supportButton), onResult);
 }
 
-juce::PopupMenu QuorvelAudioProcessorEditor::createSupportMenu()
+juce::PopupMenu QuorvelAudioProcessorEditor::createSupportMenu() const
 {
     const auto ellipsis = juce::String::charToString (0x2026);
 
     juce::PopupMenu menu;
-    menu.setLookAndFeel (&getPresetPopupLookAndFeel());
+    menu.setLookAndFeel (shared->presetPopupLookAndFeel.get());
     menu.addItem (emailItemId, "Email Support" + ellipsis);
     menu.addItem (aboutItemId, "About " JucePlugin_Name + ellipsis);
     return menu;

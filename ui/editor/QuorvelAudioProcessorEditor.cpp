@@ -16,9 +16,9 @@ namespace
 constexpr int refreshIntervalMs = 33;
 constexpr int tooltipDelayMs = 1000;
 
-void styleTextButton (juce::Button& button)
+void styleTextButton (juce::Button& button, juce::LookAndFeel& style)
 {
-    button.setLookAndFeel (&getUnifiedButtonLookAndFeel());
+    button.setLookAndFeel (&style);
     button.setColour (juce::TextButton::buttonColourId, UiPalette::controlBackground);
     button.setColour (juce::TextButton::buttonOnColourId, getButtonOnColour());
     button.setColour (juce::TextButton::textColourOffId, UiPalette::text);
@@ -45,7 +45,7 @@ QuorvelAudioProcessorEditor::QuorvelAudioProcessorEditor (QuorvelAudioProcessor&
 
     // A tooltip has round corners, behind which the window must be painted.
     tooltipWindow.setOpaque (false);
-    tooltipWindow.setLookAndFeel (&warningTooltipLookAndFeel);
+    tooltipWindow.setLookAndFeel (shared->warningTooltipLookAndFeel.get());
 
     setUpPresetBox();
     setUpButtons();
@@ -69,17 +69,20 @@ QuorvelAudioProcessorEditor::QuorvelAudioProcessorEditor (QuorvelAudioProcessor&
 QuorvelAudioProcessorEditor::~QuorvelAudioProcessorEditor()
 {
     stopTimer();
-    setLookAndFeel (nullptr);
     audioProcessor.setLearnArmed (false);
+
+    // Nothing may refer to a look-and-feel when it goes, and a menu outlives the window by a moment.
+    juce::PopupMenu::dismissAllActiveMenus();
+    setLookAndFeel (nullptr);
 }
 
 void QuorvelAudioProcessorEditor::setUpButtons()
 {
     for (auto* button : std::initializer_list<juce::Button*> { &supportButton, directMidiToggle.get(), &learnButton,
-                                                               invertToggle.get(), &infoButton })
-        styleTextButton (*button);
+                                                               invertToggle.get() })
+        styleTextButton (*button, *shared->unifiedButtonLookAndFeel);
 
-    infoButton.setLookAndFeel (&infoButtonLookAndFeel);
+    styleTextButton (infoButton, *shared->infoButtonLookAndFeel);
 
     directMidiToggle->setTooltip (juce::String (warningTooltipPrefix)
                                   + " Direct MIDI maps a learned CC to Position. Mapping the same CC to Position in"

@@ -2,6 +2,7 @@
 
 #include "engine/QuorvelAudioProcessor.h"
 #include "ui/editor/EditorLayout.h"
+#include "ui/style/SharedLookAndFeels.h"
 #include "ui/style/TypographyLookAndFeel.h"
 
 /** The plug-in's window. It keeps no copy of the processor's settings: a timer polls them and repaints.
@@ -61,10 +62,14 @@ private:
 
     void supportButtonClicked();
     void showSupportMenu();
-    static juce::PopupMenu createSupportMenu();
+    juce::PopupMenu createSupportMenu() const;
 
     QuorvelAudioProcessor& audioProcessor;
+
+    // Before the components that use them.
     UiTypography::LookAndFeel typography;
+    juce::SharedResourcePointer<SharedLookAndFeels> shared;
+
     juce::Image pedalImage;
 
     const std::unique_ptr<PedalDisplay> pedalDisplay;

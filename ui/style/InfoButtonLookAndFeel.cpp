@@ -86,8 +86,9 @@ public:
         }
     }
 };
-
-InfoButtonLookAndFeel instance;
 } // namespace
 
-juce::LookAndFeel& infoButtonLookAndFeel = instance;
+std::unique_ptr<juce::LookAndFeel> createInfoButtonLookAndFeel()
+{
+    return std::make_unique<InfoButtonLookAndFeel>();
+}

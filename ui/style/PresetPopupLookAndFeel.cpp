@@ -3,6 +3,8 @@
 #include "ui/style/SharedLookAndFeels.h"
 #include "ui/style/TypographyLookAndFeel.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 namespace
 {
 constexpr int minimumMenuWidth = 190;
@@ -137,15 +139,17 @@ public:
 };
 } // namespace
 
-juce::LookAndFeel& getPresetPopupLookAndFeel()
+std::unique_ptr<juce::LookAndFeel> createPresetPopupLookAndFeel()
 {
-    static PresetPopupLookAndFeel instance;
-    return instance;
+    return std::make_unique<PresetPopupLookAndFeel>();
 }
 
 juce::PopupMenu::Options placeMenuInWindow (const juce::PopupMenu::Options& options, juce::Component& control)
 {
+    // The host's scale applies to the editor, not to the component that JUCE wraps around it.
+    juce::Component* editor = control.findParentComponentOfClass<juce::AudioProcessorEditor>();
+
     return options.withTargetComponent (control)
-        .withParentComponent (control.getTopLevelComponent())
+        .withParentComponent (editor != nullptr ? editor : control.getTopLevelComponent())
         .withMinimumWidth (std::max (minimumMenuWidth, control.getWidth()));
 }

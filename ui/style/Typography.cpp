@@ -60,15 +60,17 @@ TypefaceTable loadTypefaces (const FontFiles& files)
 
     const auto fallback = createFallbackTypeface();
     table.fill (fallback);
-    juce::Logger::writeToLog ("Inter unavailable; UI fallback: "
-                              + (fallback != nullptr ? fallback->getName() : "none"));
+
+    if (static std::atomic<bool> logged { false }; ! logged.exchange (true))
+        juce::Logger::writeToLog ("Inter unavailable; UI fallback: "
+                                  + (fallback != nullptr ? fallback->getName() : "none"));
+
     return table;
 }
 
-const TypefaceTable& getTypefaces()
+TypefaceTable getTypefaces()
 {
-    static const auto table = loadTypefaces (getEmbeddedFontFiles());
-    return table;
+    return juce::SharedResourcePointer<SharedTypefaces>()->table;
 }
 
 juce::Typeface::Ptr getTypeface (Weight weight)
@@ -78,7 +80,7 @@ juce::Typeface::Ptr getTypeface (Weight weight)
 
 bool isTypefaceInTable (const juce::Typeface::Ptr& typeface)
 {
-    const auto& table = getTypefaces();
+    const auto table = getTypefaces();
     return std::find (table.begin(), table.end(), typeface) != table.end();
 }
 

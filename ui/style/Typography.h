@@ -22,11 +22,18 @@ using FontFiles = std::array<juce::Span<const std::byte>, 3>;
 
 FontFiles getEmbeddedFontFiles();
 
-/** Unless all three files are Inter, one system typeface takes every slot and a line is logged. */
+/** Unless all three files are Inter, one system typeface takes every slot. The first time, that is logged. */
 TypefaceTable loadTypefaces (const FontFiles& files);
 
-/** The embedded typefaces, loaded on first use and shared by every instance of the plug-in. */
-const TypefaceTable& getTypefaces();
+/** Every look-and-feel holds a juce::SharedResourcePointer to this, so the embedded typefaces stay
+    loaded while a window is open, and are gone before JUCE shuts down.
+*/
+struct SharedTypefaces
+{
+    const TypefaceTable table = loadTypefaces (getEmbeddedFontFiles());
+};
+
+TypefaceTable getTypefaces();
 
 juce::Typeface::Ptr getTypeface (Weight weight);
 

@@ -36,5 +36,8 @@ public:
 
 protected:
     void drawTooltipBox (juce::Graphics& g, juce::Rectangle<float> bounds) const;
+
+private:
+    juce::SharedResourcePointer<SharedTypefaces> typefaces;
 };
 } // namespace UiTypography

@@ -42,8 +42,7 @@ public:
 };
 } // namespace
 
-juce::LookAndFeel& getUnifiedButtonLookAndFeel()
+std::unique_ptr<juce::LookAndFeel> createUnifiedButtonLookAndFeel()
 {
-    static UnifiedButtonLookAndFeel instance;
-    return instance;
+    return std::make_unique<UnifiedButtonLookAndFeel>();
 }

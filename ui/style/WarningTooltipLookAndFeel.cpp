@@ -46,8 +46,9 @@ private:
         g.drawFittedText (body, area, juce::Justification::centredLeft, 4, 0.9f);
     }
 };
-
-WarningTooltipLookAndFeel instance;
 } // namespace
 
-juce::LookAndFeel& warningTooltipLookAndFeel = instance;
+std::unique_ptr<juce::LookAndFeel> createWarningTooltipLookAndFeel()
+{
+    return std::make_unique<WarningTooltipLookAndFeel>();
+}

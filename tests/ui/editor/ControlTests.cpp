@@ -122,6 +122,22 @@ TEST_F (Controls, APresetIsPickedFromTheListInsideTheWindow)
     EXPECT_EQ (presetBox().getText(), "Deep Swell");
 }
 
+TEST_F (Controls, TheListGrowsWithTheHostsScale)
+{
+    juce::Component wrapper;
+    wrapper.setSize (1520, 960);
+    wrapper.addAndMakeVisible (*editor);
+    wrapper.addToDesktop (0);
+    wrapper.setVisible (true);
+    editor->setScaleFactor (2.0f);
+
+    presetBox().showPopup();
+    const auto* list = juce::Component::getCurrentlyModalComponent();
+
+    ASSERT_NE (list, nullptr);
+    EXPECT_NEAR (list->getScreenBounds().getWidth(), presetBox().getScreenBounds().getWidth(), 10);
+}
+
 TEST_F (Controls, ARefreshBetweenAChoiceAndItsReportDoesNotLoseIt)
 {
     // The box reads "Linear", "Custom", and a user preset's name that equals the item to be chosen.

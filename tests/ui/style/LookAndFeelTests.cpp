@@ -68,9 +68,9 @@ TEST (LookAndFeel, RetypesJucesControls)
         { labelFont (makeFont (14.0f, Weight::medium)), 14.0f, Weight::medium },
         { labelFont (juce::FontOptions (15.0f, juce::Font::bold), &slider), 15.0f, Weight::medium },
         { textEditor.getFont(), 17.0f, Weight::medium },
-        { getUnifiedButtonLookAndFeel().getTextButtonFont (button, 15), 10.0f, Weight::medium },
-        { getUnifiedButtonLookAndFeel().getTextButtonFont (button, 24), 13.5f, Weight::medium },
-        { getPresetPopupLookAndFeel().getPopupMenuFont(), 14.0f, Weight::medium },
+        { createUnifiedButtonLookAndFeel()->getTextButtonFont (button, 15), 10.0f, Weight::medium },
+        { createUnifiedButtonLookAndFeel()->getTextButtonFont (button, 24), 13.5f, Weight::medium },
+        { createPresetPopupLookAndFeel()->getPopupMenuFont(), 14.0f, Weight::medium },
     };
 
     for (const auto& c : cases)
@@ -98,8 +98,9 @@ TEST (LookAndFeel, ReplacesTheWarningPrefixWithASign)
 {
     const auto countIn = [] (const juce::String& tip, auto matches)
     {
-        return countPixels (draw (200, 30, [&] (auto& g) { warningTooltipLookAndFeel.drawTooltip (g, tip, 200, 30); }),
-                            matches);
+        return countPixels (
+            draw (200, 30, [&] (auto& g) { createWarningTooltipLookAndFeel()->drawTooltip (g, tip, 200, 30); }),
+            matches);
     };
 
     const auto isSign = [] (juce::Colour c) { return c.getRed() > 150 && c.getBlue() < 80; };
@@ -118,8 +119,8 @@ TEST (LookAndFeel, MarksTheTickedAndTheHighlightedMenuItem)
         return draw (190, 28,
                      [&] (auto& g)
                      {
-                         getPresetPopupLookAndFeel().drawPopupMenuItem (g, { 190, 28 }, false, active, highlighted,
-                                                                        ticked, false, "Item", {}, nullptr, nullptr);
+                         createPresetPopupLookAndFeel()->drawPopupMenuItem (
+                             g, { 190, 28 }, false, active, highlighted, ticked, false, "Item", {}, nullptr, nullptr);
                      });
     };
 

@@ -1,4 +1,4 @@
-#include "ui/style/Typography.h"
+#include "ui/style/TypographyLookAndFeel.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +43,22 @@ TEST (Typography, OneDamagedFileMakesEveryWeightFallBack)
 
     const LogRecorder log;
     const auto table = loadTypefaces (files);
+    loadTypefaces (files);
 
     ASSERT_NE (table[0], nullptr);
     EXPECT_TRUE (table[1] == table[0] && table[2] == table[0]);
     EXPECT_EQ (log.lines, std::vector { "Inter unavailable; UI fallback: " + table[0]->getName() });
     EXPECT_GT (widthOf (juce::FontOptions (table[0]), "Quorvel"), 0.0f);
+}
+
+TEST (Typography, TheTypefacesGoWithTheLastLookAndFeel)
+{
+    std::optional<LookAndFeel> lookAndFeel (std::in_place);
+    const auto typeface = getTypeface (Weight::medium);
+    EXPECT_EQ (getTypeface (Weight::medium), typeface);
+
+    lookAndFeel.reset();
+    EXPECT_EQ (typeface->getReferenceCount(), 1);
 }
 
 TEST (Typography, DigitsHaveOneWidthInEveryWeight)
@@ -65,6 +76,7 @@ TEST (Typography, DigitsHaveOneWidthInEveryWeight)
 
 TEST (Typography, RetypingKeepsOnlyHeightAndScale)
 {
+    const juce::SharedResourcePointer<SharedTypefaces> typefaces;
     const auto flags = juce::Font::bold | juce::Font::italic | juce::Font::underlined;
     const auto font = withWeight (juce::FontOptions (20.0f, flags).withHorizontalScale (0.8f), Weight::medium);
 
