@@ -63,7 +63,7 @@ void QuorvelAudioProcessor::completeParameterValues (juce::ValueTree& tree) cons
         if (parameter == nullptr)
             continue;
 
-        const auto stored = static_cast<double> (child[StateIds::value]);
+        const auto stored = readStoredNumber (child[StateIds::value]);
         const auto& range = parameter->getNormalisableRange();
 
         if (! child.hasProperty (StateIds::value) || ! std::isfinite (stored))

@@ -21,6 +21,19 @@ float narrowToFloat (double number)
 }
 } // namespace
 
+double readStoredNumber (const juce::var& value)
+{
+    constexpr int maxExponentDigits = 9;
+
+    const auto exponent = value.toString()
+                              .fromFirstOccurrenceOf ("e", false, true)
+                              .trimCharactersAtStart ("+-0")
+                              .initialSectionContainingOnly ("0123456789");
+
+    return exponent.length() <= maxExponentDigits ? static_cast<double> (value)
+                                                  : std::numeric_limits<double>::quiet_NaN();
+}
+
 juce::ValueTree findParamChild (const juce::ValueTree& tree, const juce::String& name)
 {
     for (const auto& child : tree)
@@ -38,8 +51,9 @@ void appendParamChild (juce::ValueTree& tree, const juce::String& name, float va
 float readParamValue (const juce::ValueTree& tree, const juce::String& name, float fallback)
 {
     const auto child = findParamChild (tree, name);
-    return narrowToFloat (child.isValid() ? child.getProperty (StateIds::value, fallback)
-                                          : tree.getProperty (name, fallback));
+    const auto value =
+        child.isValid() ? child.getProperty (StateIds::value, fallback) : tree.getProperty (name, fallback);
+    return narrowToFloat (readStoredNumber (value));
 }
 
 void writeParamValue (juce::ValueTree& tree, const juce::String& name, float value)
@@ -63,18 +77,17 @@ void removeParam (juce::ValueTree& tree, const juce::String& name)
 
 int readStoredInteger (const juce::ValueTree& tree, const juce::Identifier& name, int valueIfMissing)
 {
-    const auto number = static_cast<double> (tree.getProperty (name, valueIfMissing));
+    const auto number = readStoredNumber (tree.getProperty (name, valueIfMissing));
     return fitsInInt (number) ? static_cast<int> (number) : -1;
 }
 
 int parseLegacyMidiValue (const juce::var& value, int min, int max)
 {
-    const auto text = value.toString().trim();
-    const auto number = text.getDoubleValue();
+    const auto number = readStoredNumber (value);
 
     if (value.isVoid() || ! fitsInInt (number))
         return min - 1;
 
-    const auto isFraction = 0.0 <= number && number <= 1.0 && text.containsAnyOf (".e");
+    const auto isFraction = 0.0 <= number && number <= 1.0 && value.toString().containsAnyOf (".e");
     return juce::roundToInt (isFraction ? min + (max - min) * number : number);
 }

@@ -25,6 +25,11 @@ inline const juce::Identifier legacyMidiCC { "midiCC" };
 inline const juce::Identifier legacyMidiChannel { "midiChannel" };
 } // namespace StateIds
 
+/** Like JUCE's own conversion, except that an exponent too long for JUCE to count, which would wrap
+    round, gives a NaN.
+*/
+double readStoredNumber (const juce::var& value);
+
 // A parameter is a child with an "id" and a "value". Like JUCE, these functions do not mind the child's
 // type. Older states may hold a parameter as a property of the root instead.
 

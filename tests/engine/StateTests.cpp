@@ -228,6 +228,7 @@ TEST_F (State, ResolvesDirectMidiAndEveryViewOfItAgrees)
         { "midiCC='64'", "", false, -1, 0 },
         { "midiCC='4294967303' midiChannel='1'", "", false, -1, 0 },
         { "midiCC='nan' midiChannel='1'", "", false, -1, 0 },
+        { "midiCC='1e4294967297' midiChannel='1'", "", false, -1, 0 },
     };
 
     for (const auto& c : cases)

@@ -1,5 +1,11 @@
 #include "ui/editor/PopupComboBox.h"
 
+QuorvelAudioProcessorEditor::PopupComboBox::~PopupComboBox()
+{
+    // A press on a combo box starts one of JUCE's own timers, which must not be running when JUCE shuts down.
+    beginDragAutoRepeat (0);
+}
+
 void QuorvelAudioProcessorEditor::PopupComboBox::showItem (int itemId)
 {
     if (hasUnreportedChoice())

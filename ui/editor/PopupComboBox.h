@@ -11,6 +11,7 @@ class QuorvelAudioProcessorEditor::PopupComboBox final : public juce::ComboBox
 {
 public:
     using juce::ComboBox::ComboBox;
+    ~PopupComboBox() override;
 
     void showItem (int itemId);
 
