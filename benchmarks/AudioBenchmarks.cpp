@@ -20,7 +20,7 @@ double timeBatch (juce::AudioBuffer<float>& audio, ProcessBlock&& processBlock)
 
     for (int block = 0; block < blocksPerBatch; ++block)
     {
-        processBlock (block);
+        processBlock();
         benchmark::ClobberMemory();
     }
 
@@ -43,16 +43,19 @@ void stereoBlock (benchmark::State& state, bool pedalMoves)
     pedal = restingPosition;
     processor.prepareToPlay (48000.0, blockSize);
 
-    const auto multiply = [&] (int)
+    const auto multiply = [&]
     {
         for (int channel = 0; channel < audio.getNumChannels(); ++channel)
             juce::FloatVectorOperations::multiply (audio.getWritePointer (channel), restingPosition, blockSize);
     };
 
-    const auto process = [&] (int block)
+    // Positions that never repeat, so that the CPU cannot learn the curve's branches.
+    juce::Random random (1);
+
+    const auto process = [&]
     {
         if (pedalMoves)
-            pedal.store (0.6f + 0.0047f * static_cast<float> (block), std::memory_order_relaxed);
+            pedal.store (random.nextFloat(), std::memory_order_relaxed);
 
         processor.processBlock (audio, midi);
     };

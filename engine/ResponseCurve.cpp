@@ -8,10 +8,35 @@ namespace ResponseCurve
 namespace
 {
     constexpr int numHalvings = 32;
+
+    /** Down to cells of this width, rounding cannot disturb the rise of the abscissa. */
+    constexpr int numHalvingsToCell = 18;
+    constexpr float cellWidth = 1.0f / (1 << numHalvingsToCell);
+
     constexpr float taperBase = 0.2f;
     constexpr float minLevelAtHalf = 0.1f;
     constexpr float maxLevelAtHalf = 0.9f;
     constexpr float zeroTolerance = 1.0e-6f;
+
+    float bezierX (float u) noexcept
+    {
+        return bezierY (taperControlX, focusControlX, u);
+    }
+
+    float bisect (float x, float lo, float hi, int numSteps) noexcept
+    {
+        for (int i = 0; i < numSteps; ++i)
+        {
+            const auto middle = (hi + lo) * 0.5f;
+
+            if (x > bezierX (middle))
+                lo = middle;
+            else
+                hi = middle;
+        }
+
+        return (hi + lo) * 0.5f;
+    }
 } // namespace
 
 float clampFinite (float x, float lo, float hi) noexcept
@@ -43,21 +68,18 @@ float bezierY (float a, float b, float u) noexcept
 
 float solveBezierParameter (float x) noexcept
 {
-    auto lo = 0.0f;
-    auto hi = 1.0f;
+    // The abscissa is so close to u itself that two corrections all but hit the answer. If the cell around
+    // that guess holds x, it is the very interval that the first halvings would arrive at.
+    auto guess = x - (bezierX (x) - x);
+    guess -= bezierX (guess) - x;
 
-    for (int i = 0; i < numHalvings; ++i)
-    {
-        const auto middle = (hi + lo) * 0.5f;
+    const auto lo = std::floor (clampUnit (guess) / cellWidth) * cellWidth;
+    const auto hi = lo + cellWidth;
 
-        // The abscissa is the same cubic as the height, over the fixed control values.
-        if (x > bezierY (taperControlX, focusControlX, middle))
-            lo = middle;
-        else
-            hi = middle;
-    }
+    if (hi <= 1.0f && bezierX (lo) < x && x <= bezierX (hi))
+        return bisect (x, lo, hi, numHalvings - numHalvingsToCell);
 
-    return (hi + lo) * 0.5f;
+    return bisect (x, 0.0f, 1.0f, numHalvings);
 }
 
 float evaluate (float position, float taper, float focus) noexcept

@@ -41,7 +41,7 @@ float controlFromShape (float value) noexcept;
 /** The height at parameter u of the cubic with the control heights a and b. */
 float bezierY (float a, float b, float u) noexcept;
 
-/** The parameter at which the curve reaches the abscissa x. Its cost does not depend on x. */
+/** The parameter at which the curve reaches the abscissa x, as 32 halvings of 0..1 find it. */
 float solveBezierParameter (float x) noexcept;
 
 /** The curve's value (0..1) at a position. */

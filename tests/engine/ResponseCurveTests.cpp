@@ -28,6 +28,31 @@ TEST (ResponseCurve, HasKnownValues)
         EXPECT_NEAR (evaluate (c.position, c.taper, c.focus), c.expected, 1.0e-6f) << c.position << ' ' << c.taper;
 }
 
+TEST (ResponseCurve, EqualsPlainBisectionBitForBit)
+{
+    const auto cubic = [] (float a, float b, float u)
+    {
+        const auto w = (1.0f - u) * 3.0f;
+        return (((w * (1.0f - u)) * u) * a + ((w * u) * u) * b) + (u * u) * u;
+    };
+
+    // Every step of the pedal, forwards and reversed.
+    for (int step = 1; step < 10000; ++step)
+        for (const auto x : { float (step) * 0.0001f, 1.0f - float (step) * 0.0001f })
+        {
+            float lo = 0.0f, hi = 1.0f;
+
+            for (int i = 0; i < 32; ++i)
+            {
+                const auto middle = (hi + lo) * 0.5f;
+                (x > cubic (0.33f, 0.67f, middle) ? lo : hi) = middle;
+            }
+
+            ASSERT_EQ (evaluate (x, 0.6f, -0.7f), cubic ((0.6f + 1.0f) * 0.5f, (-0.7f + 1.0f) * 0.5f, (hi + lo) * 0.5f))
+                << x;
+        }
+}
+
 TEST (ResponseCurve, RisesFromExactlyZeroToExactlyOneForEveryShape)
 {
     for (const auto taper : { -1.0f, -0.34f, 0.0f, 1.0f })
