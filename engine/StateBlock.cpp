@@ -3,6 +3,8 @@
 #include "engine/StateTree.h"
 #include "engine/XmlScreening.h"
 
+#include <set>
+
 namespace
 {
 constexpr juce::uint32 magicNumber = 0x21324356;
@@ -10,7 +12,7 @@ constexpr int lengthOffset = 4;
 constexpr int headerSize = 8;
 
 /** Does what juce::AudioProcessor::getXmlFromBinary does, but stops short of parsing. */
-juce::String readText (const char* block, int sizeInBytes)
+std::string_view readText (const char* block, int sizeInBytes)
 {
     if (block == nullptr || sizeInBytes <= headerSize || juce::ByteOrder::littleEndianInt (block) != magicNumber)
         return {};
@@ -19,34 +21,35 @@ juce::String readText (const char* block, int sizeInBytes)
     const auto statedLength = static_cast<int> (juce::ByteOrder::littleEndianInt (block + lengthOffset));
     const auto length = std::min (statedLength, sizeInBytes - headerSize);
 
-    if (length <= 0 || ! juce::CharPointer_UTF8::isValidString (text, length))
-        return {};
-
-    return juce::String::fromUTF8 (text, length);
+    return { text, std::find (text, text + std::max (0, length), '\0') };
 }
 
-/** A value tree reads base64:name="12.ABC" as binary data, and allocates whatever size it states. */
-bool isSoundAttribute (const juce::String& name, const juce::String& value)
+bool hasSoundAttributes (const juce::XmlElement& element)
 {
-    const juce::StringRef binaryPrefix = "base64:";
+    const juce::String binaryPrefix ("base64:");
+    std::set<juce::String> names;
 
-    if (! name.startsWith (binaryPrefix))
-        return true;
+    for (int i = 0, count = element.getNumAttributes(); i < count; ++i)
+    {
+        auto name = element.getAttributeName (i);
+        const auto& value = element.getAttributeValue (i);
 
-    return name != binaryPrefix && juce::isPositiveAndNotGreaterThan (value.getIntValue(), value.length());
-}
+        // A value tree reads base64:name="12.ABC" as binary data, and allocates whatever size it states.
+        if (name.startsWith (binaryPrefix) && value.containsChar ('.'))
+        {
+            name = name.substring (binaryPrefix.length());
 
-/** Drops the text, which a value tree has no place for. Returns false if the element cannot become one. */
-bool prepareForValueTree (juce::XmlElement& element)
-{
-    for (int i = 0; i < element.getNumAttributes(); ++i)
-        if (! isSoundAttribute (element.getAttributeName (i), element.getAttributeValue (i)))
+            if (name.isEmpty() || ! juce::isPositiveAndNotGreaterThan (value.getIntValue(), value.length()))
+                return false;
+        }
+
+        // Of two attributes with one name, a value tree would update the first and save the second.
+        if (! names.insert (name).second)
             return false;
+    }
 
-    element.deleteAllTextElements();
-
-    for (auto* child : element.getChildIterator())
-        if (! prepareForValueTree (*child))
+    for (const auto* child : element.getChildIterator())
+        if (! hasSoundAttributes (*child))
             return false;
 
     return true;
@@ -57,7 +60,7 @@ juce::ValueTree readStateBlock (const void* data, int sizeInBytes)
 {
     const auto xml = juce::parseXML (screenXml (readText (static_cast<const char*> (data), sizeInBytes)));
 
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (StateIds::root) || ! prepareForValueTree (*xml))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (StateIds::root) || ! hasSoundAttributes (*xml))
         return {};
 
     return juce::ValueTree::fromXml (*xml);

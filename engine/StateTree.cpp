@@ -77,8 +77,8 @@ void removeParam (juce::ValueTree& tree, const juce::String& name)
 
 int readStoredInteger (const juce::ValueTree& tree, const juce::Identifier& name, int valueIfMissing)
 {
-    const auto number = readStoredNumber (tree.getProperty (name, valueIfMissing));
-    return fitsInInt (number) ? static_cast<int> (number) : -1;
+    const auto value = tree.getProperty (name, valueIfMissing);
+    return fitsInInt (readStoredNumber (value)) ? static_cast<int> (value) : -1;
 }
 
 int parseLegacyMidiValue (const juce::var& value, int min, int max)

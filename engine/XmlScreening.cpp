@@ -1,52 +1,87 @@
 #include "engine/XmlScreening.h"
 
+#include <bit>
+
 namespace
 {
 /** Far deeper than any real state, and far too shallow to trouble the smallest stack. */
 constexpr int maxDepth = 100;
 
-/** Each skip function moves past one piece of markup, and returns false if it is not there or is damaged. */
+/** JUCE's own check lets a lead byte swallow markup, which its readers then disagree about. */
+bool isSoundUtf8 (std::string_view bytes)
+{
+    int numMissing = 0;
+
+    for (const auto byte : bytes)
+    {
+        const auto numLeadingOnes = std::countl_one (static_cast<unsigned char> (byte));
+        const auto isContinuation = numLeadingOnes == 1;
+
+        if (isContinuation != (numMissing > 0))
+            return false;
+
+        numMissing = isContinuation ? numMissing - 1 : std::max (0, numLeadingOnes - 1);
+    }
+
+    return juce::CharPointer_UTF8::isValidString (bytes.data(), static_cast<int> (bytes.size()));
+}
+
+/** Each function that returns a bool moves past one piece of markup, and fails if it is not there or is damaged. */
 class XmlScanner final
 {
 public:
     explicit XmlScanner (const juce::String& text) : position (text.getCharPointer()) {}
 
-    juce::String readRootElement()
+    juce::String readTags()
     {
         for (skipSpace(); isAtAside(); skipSpace())
             if (! skipAside())
                 return {};
 
-        const auto start = position;
-        return skipElement (1) ? juce::String (start, position) : juce::String();
+        return copyElement (1) ? tags.toUTF8() : juce::String();
     }
 
 private:
-    bool skipElement (int depth)
+    bool copyElement (int depth)
     {
-        if (depth > maxDepth || ! skip ("<") || ! skipName())
+        if (depth > maxDepth || ! copyStartTag())
             return false;
 
-        for (skipSpace(); ! skip (">"); skipSpace())
+        if (copy ("/>"))
+            return true;
+
+        if (! copy (">"))
+            return false;
+
+        while (skipUpTo ("<"))
         {
-            if (skip ("/>"))
-                return true;
+            // JUCE does not compare an end tag's name with the start tag's.
+            if (copy ("</"))
+                return skipUpTo (">") && copy (">");
 
-            if (! skipAttribute())
-                return false;
-        }
-
-        while (skipTextUpTo ('<'))
-        {
-            if (skip ("</"))
-                return skipPast (">");
-
-            if (! (isAtAside() ? skipAside() : skipElement (depth + 1)))
+            if (! (isAtAside() ? skipAside() : copyElement (depth + 1)))
                 break;
         }
 
         return false;
     }
+
+    /** Up to its closing bracket. */
+    bool copyStartTag()
+    {
+        const auto* start = position.getAddress();
+
+        if (! skip ("<") || ! skipName())
+            return false;
+
+        for (skipSpace(); ! startsWith (">") && ! startsWith ("/>"); skipSpace())
+            if (! skipAttribute())
+                return false;
+
+        return tags.write (start, static_cast<size_t> (position.getAddress() - start));
+    }
+
+    bool copy (std::string_view token) { return skip (token) && tags.write (token.data(), token.size()); }
 
     bool isAtAside() const { return startsWith ("<?") || startsWith ("<!"); }
 
@@ -74,10 +109,23 @@ private:
 
         skipSpace();
 
-        if (skip ("\""))
-            return skipTextUpTo ('"') && skip ("\"");
+        if (! startsWith ("\"") && ! startsWith ("'"))
+            return false;
 
-        return skip ("'") && skipTextUpTo ('\'') && skip ("'");
+        const auto quote = position.getAndAdvance();
+
+        while (! position.isEmpty())
+        {
+            const auto character = position.getAndAdvance();
+
+            if (character == quote)
+                return true;
+
+            if (character == '&' && ! skipReference())
+                break;
+        }
+
+        return false;
     }
 
     bool skipName()
@@ -89,15 +137,6 @@ private:
             ++position;
 
         return juce::XmlElement::isValidXmlName (juce::String (start, position));
-    }
-
-    bool skipTextUpTo (juce::juce_wchar end)
-    {
-        while (*position != end)
-            if (position.isEmpty() || (position.getAndAdvance() == '&' && ! skipReference()))
-                return false;
-
-        return true;
     }
 
     /** What follows an ampersand: one of XML's own five entities, or a character's number. */
@@ -131,14 +170,15 @@ private:
         return 0 < code && code <= lastCodePoint && skip (";");
     }
 
-    bool skipPast (std::string_view end)
+    bool skipUpTo (std::string_view token)
     {
-        for (; ! position.isEmpty(); ++position)
-            if (skip (end))
-                return true;
+        while (! position.isEmpty() && ! startsWith (token))
+            ++position;
 
-        return false;
+        return ! position.isEmpty();
     }
+
+    bool skipPast (std::string_view token) { return skipUpTo (token) && skip (token); }
 
     bool skip (std::string_view token)
     {
@@ -157,10 +197,15 @@ private:
     void skipSpace() { position.incrementToEndOfWhitespace(); }
 
     juce::CharPointer_UTF8 position;
+    juce::MemoryOutputStream tags;
 };
 } // namespace
 
-juce::String screenXml (const juce::String& document)
+juce::String screenXml (std::string_view document)
 {
-    return XmlScanner (document).readRootElement();
+    if (! isSoundUtf8 (document))
+        return {};
+
+    const auto text = juce::String::fromUTF8 (document.data(), static_cast<int> (document.size()));
+    return XmlScanner (text).readTags();
 }

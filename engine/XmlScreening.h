@@ -2,11 +2,11 @@
 
 #include <juce_core/juce_core.h>
 
-/** Returns the text of an untrusted document's root element if juce::parseXML can safely be given it,
-    or else an empty string.
+/** Returns the tags of an untrusted UTF-8 document's root element, which juce::parseXML can safely be
+    given, or an empty string if the document is damaged, very deep or has a DOCTYPE.
 
-    JUCE's parser recurses once for each level of nesting, expands entities without limit, and reads
-    on through damaged markup in ways that could hide both. So this passes only a complete element of
-    modest depth, in sound markup, without a DOCTYPE. Like JUCE, it ignores what follows the element.
+    JUCE's parser recurses once for each level of nesting, expands entities without limit, can loop for
+    ever on text, and reads on through damaged markup in ways that could hide all three. Text, comments
+    and the like are left out, as a value tree has no place for them.
 */
-juce::String screenXml (const juce::String& document);
+juce::String screenXml (std::string_view document);

@@ -5,6 +5,28 @@ using Parameters = ProcessorFixture;
 using HostControl = ProcessorFixture;
 using Lifetime = testing::Test;
 
+namespace
+{
+/** The period began between start and this call. Neither bound depends on how fast the test runs. */
+void expectToTurnTrueAfter (int periodMs, juce::int64 start, const std::function<bool()>& condition)
+{
+    const auto latestEnd = juce::Time::currentTimeMillis() + periodMs;
+    auto lastFalse = start;
+
+    ASSERT_TRUE (runMessageLoopUntil (
+        [&]
+        {
+            const auto now = juce::Time::currentTimeMillis();
+            const auto holds = condition();
+            lastFalse = holds ? lastFalse : now;
+            return holds;
+        }));
+
+    EXPECT_GE (juce::Time::currentTimeMillis(), start + periodMs);
+    EXPECT_LT (lastFalse, latestEnd);
+}
+} // namespace
+
 TEST_F (Parameters, KeepTheIdentityThatHostsRelyOn)
 {
     const struct
@@ -83,8 +105,7 @@ TEST_F (HostControl, LastsThreeQuartersOfASecondAfterTheHostMovesThePedal)
     const auto start = juce::Time::currentTimeMillis();
     automate ("pedal", 0.5f);
 
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return ! processor.isHostControllingPedal(); }));
-    EXPECT_GE (juce::Time::currentTimeMillis() - start, 750);
+    expectToTurnTrueAfter (750, start, [&] { return ! processor.isHostControllingPedal(); });
 }
 
 TEST_F (HostControl, EndsWhenTheEditorOrMidiMovesThePedal)
@@ -112,8 +133,7 @@ TEST_F (HostControl, IsNotJudgedForASecondAfterALoad)
         return processor.isHostControllingPedal();
     };
 
-    ASSERT_TRUE (runMessageLoopUntil (movePedalAndAsk));
-    EXPECT_GE (juce::Time::currentTimeMillis() - start, 1000);
+    expectToTurnTrueAfter (1000, start, movePedalAndAsk);
 }
 
 TEST_F (Lifetime, TheTimerStopsBeforeTheMembersGo)

@@ -52,9 +52,25 @@ protected:
         bytes[6] = 1;
     }
 
+    void insertMarkup (std::string& bytes)
+    {
+        const std::array markup {
+            "<?a?>", "<!--",         "-->",     "<![CDATA[",         "]]>", "x", "\xc3", "&", "&#x", "'", "<a>",
+            "</a>",  " value='nan'", " cc='1'", " base64:value='0.'"
+        };
+
+        const auto position = bytes.find_first_of (" <", pick (bytes.size()));
+
+        if (position == std::string::npos)
+            return;
+
+        bytes.insert (position, markup[pick (markup.size())]);
+        bytes[6] = 1;
+    }
+
     void mutate (std::string& bytes)
     {
-        switch (random.nextInt (6))
+        switch (random.nextInt (8))
         {
             case 0:
                 bytes.resize (std::max<size_t> (pick (bytes.size()), 8));
@@ -64,6 +80,10 @@ protected:
                 break;
             case 2:
                 bytes[pick (bytes.size())] = char (random.nextInt (256));
+                break;
+            case 3:
+            case 4:
+                insertMarkup (bytes);
                 break;
             default:
                 replaceAValue (bytes);
@@ -120,9 +140,11 @@ TEST_F (StateMutation, LeavesThePluginUntouchedOrSound)
         ++numLoaded;
         expectSoundSettings();
 
-        processor.setLearnArmed (true);
-        loadState (processor, saveState (processor));
-        EXPECT_FALSE (processor.isLearnArmed()) << "whatever was loaded, the next save must be readable";
+        automate ("pedal", 0.5f);
+        const auto saved = saveState (processor);
+        automate ("pedal", 1.0f);
+        loadState (processor, saved);
+        EXPECT_EQ (valueOf ("pedal"), 0.5f) << "whatever was loaded, the next save must keep the settings";
     }
 
     EXPECT_GT (numLoaded, 1000);

@@ -81,6 +81,9 @@ TEST_F (State, AnUnreadableBlockChangesNothing)
         { "negative count", withBytes (7, "\x80") },
         { "not XML", makeStateBlock ("pedal=0.5") },
         { "not UTF-8", makeStateBlock (stateXml ("userPresetName='\xff'")) },
+        { "a lead byte that swallows markup", withChildren ("\xc3<!--" + repeat ("<a>", 200000) + "-->") },
+        { "a lead byte that swallows the end", makeStateBlock ("<PARAMETERS>\xf1<?\xf1") },
+        { "a repeated attribute", withChildren ("<PARAM id='pedal' value='0.5' value='nan'/>") },
         { "another root", makeStateBlock ("<OTHER>" + param ("pedal", "0.5") + "</OTHER>") },
         { "cut in the root's tag", makeStateBlock ("<PARAMETERS curveModelVersion='2'") },
         { "cut in a reference", makeStateBlock ("<PARAMETERS a='&#x") },
@@ -117,7 +120,7 @@ TEST_F (State, LoadsBlocksThatAreUnusualButSound)
         makeStateBlock ("<parameters>" + pedal + "</parameters>"),
         makeStateBlock ("<?xml version='1.0' encoding='latin1'?>\n<!-- <a> -->\n" + stateXml ("a = \"1\"", pedal)
                         + "junk"),
-        makeStateBlock (stateXml ("", "text &lt; <![CDATA[<a>]]><?note?>" + pedal)),
+        makeStateBlock (stateXml ("", "text &lt; <![CDATA[<a>]]><?note?>text" + pedal)),
         makeStateBlock (stateXml ("", repeat ("<a></a>", 5000) + pedal)),
     };
 
@@ -131,8 +134,9 @@ TEST_F (State, LoadsBlocksThatAreUnusualButSound)
 
 TEST_F (State, CarriesForeignDataAndAnyNameAlong)
 {
-    load (stateXml ("skin='dark' userPresetName='R&amp;B &lt;\xc3\xa9&#x1f3b8;&#10;&gt;' base64:blob='1.A.'",
-                    "<NOTES by='me'><LINE n='1'/></NOTES>"));
+    load (stateXml (
+        "skin='dark' userPresetName='R&amp;B &lt;\xc3\xa9&#x1f3b8;&#10;&gt;' base64:blob='1.A.' base64:year='2024'",
+        "<NOTES by='me'><LINE n='1'/></NOTES>"));
 
     const auto first = saveState (processor);
     QuorvelAudioProcessor other;
@@ -141,7 +145,7 @@ TEST_F (State, CarriesForeignDataAndAnyNameAlong)
     EXPECT_EQ (other.getUserPresetName().toStdString(), "R&B <\xc3\xa9\xf0\x9f\x8e\xb8\n>");
     EXPECT_EQ (saveState (other), first);
     EXPECT_THAT (textOf (first), testing::AllOf (testing::HasSubstr (R"(curveModelVersion="2" skin="dark")"),
-                                                 testing::HasSubstr (R"(base64:blob="1.A.")"),
+                                                 testing::HasSubstr (R"(base64:blob="1.A." base64:year="2024")"),
                                                  testing::HasSubstr (R"(<NOTES by="me"><LINE n="1"/></NOTES>)")));
 }
 

@@ -45,6 +45,18 @@ TEST_F (RealPointer, DragsThePedal)
     EXPECT_NEAR (playUntilSettled (*plugin), 0.2f, 1.0e-4f);
 }
 
+TEST_F (RealPointer, SeesTheDialFollowAutomation)
+{
+    const juce::Point onValueArc (247, 223);
+
+    EXPECT_TRUE (pointer.changesPixel (onValueArc,
+                                       [&]
+                                       {
+                                           parameter ("Position").setValueNotifyingHost (0.0f);
+                                           playBlock (*plugin);
+                                       }));
+}
+
 TEST_F (RealPointer, PicksAPreset)
 {
     parameter ("Position").setValueNotifyingHost (0.5f);

@@ -63,7 +63,7 @@ void CurveDisplay::mouseExit (const juce::MouseEvent&)
 
 void CurveDisplay::mouseDown (const juce::MouseEvent& event)
 {
-    // The last press may have had no release: a second finger, or a menu that took it.
+    // A second finger can come down before the first is lifted.
     endDrag();
     pendingResetHandle = CurveHandle::none;
 

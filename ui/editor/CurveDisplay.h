@@ -23,6 +23,9 @@ public:
     void mouseUp (const juce::MouseEvent& event) override;
     void mouseDoubleClick (const juce::MouseEvent& event) override;
 
+    /** Ends a drag's gesture, if one is open, without waiting for the release. */
+    void endDrag();
+
 private:
     juce::Rectangle<float> getPlotBounds() const;
     CurvePlot getPlot() const;
@@ -37,7 +40,6 @@ private:
 
     void beginDrag (CurveHandle handle, juce::Point<float> position);
     void dragTo (juce::Point<float> position);
-    void endDrag();
 
     bool isNearPress (juce::Point<float> position) const;
     void resetHandle (CurveHandle handle);

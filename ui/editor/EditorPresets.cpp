@@ -1,3 +1,5 @@
+#include "ui/editor/CurveDisplay.h"
+#include "ui/editor/LevelRangeDisplay.h"
 #include "ui/editor/PopupComboBox.h"
 #include "ui/style/Palette.h"
 #include "ui/style/SharedLookAndFeels.h"
@@ -10,7 +12,7 @@ constexpr int firstPresetId = 1;
 
 void QuorvelAudioProcessorEditor::setUpPresetBox()
 {
-    hostedPresetBox->setLookAndFeel (shared->presetPopupLookAndFeel.get());
+    hostedPresetBox->setLookAndFeel (&shared->getPresetPopupLookAndFeel());
     hostedPresetBox->setColour (juce::ComboBox::backgroundColourId, UiPalette::controlBackground);
     hostedPresetBox->setColour (juce::ComboBox::textColourId, UiPalette::text.withAlpha (0.95f));
     hostedPresetBox->setColour (juce::ComboBox::outlineColourId, UiPalette::outline.withAlpha (0.62f));
@@ -39,6 +41,10 @@ void QuorvelAudioProcessorEditor::refreshHostedPresetBox()
 
 void QuorvelAudioProcessorEditor::hostedPresetChanged()
 {
+    // The arrow keys can choose a preset in the middle of a drag, and gestures must not nest.
+    curveDisplay->endDrag();
+    levelRangeDisplay->endDrag();
+
     audioProcessor.setCurrentProgram (hostedPresetBox->takeChoice() - firstPresetId);
     refreshHostedPresetBox();
     repaint();

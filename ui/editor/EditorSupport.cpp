@@ -34,7 +34,7 @@ juce::PopupMenu QuorvelAudioProcessorEditor::createSupportMenu() const
     const auto ellipsis = juce::String::charToString (0x2026);
 
     juce::PopupMenu menu;
-    menu.setLookAndFeel (shared->presetPopupLookAndFeel.get());
+    menu.setLookAndFeel (&shared->getPresetPopupLookAndFeel());
     menu.addItem (emailItemId, "Email Support" + ellipsis);
     menu.addItem (aboutItemId, "About " JucePlugin_Name + ellipsis);
     return menu;

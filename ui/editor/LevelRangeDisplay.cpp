@@ -84,7 +84,7 @@ CurveHandle LevelRangeDisplay::hitTestHandle (juce::Point<float> position) const
 
 void LevelRangeDisplay::mouseDown (const juce::MouseEvent& event)
 {
-    // The last press may have had no release: a second finger, or a menu that took it.
+    // A second finger can come down before the first is lifted.
     endDrag();
 
     if (event.getNumberOfClicks() >= 2)

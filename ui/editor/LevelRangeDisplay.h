@@ -21,6 +21,9 @@ public:
     void mouseUp (const juce::MouseEvent& event) override;
     void mouseDoubleClick (const juce::MouseEvent& event) override;
 
+    /** Ends a drag's gesture, if one is open, without waiting for the release. */
+    void endDrag();
+
 private:
     juce::AudioParameterFloat& getParameterForHandle (CurveHandle handle) const;
 
@@ -36,7 +39,6 @@ private:
 
     void beginDrag (CurveHandle handle, juce::Point<float> position);
     void dragTo (juce::Point<float> position, juce::ModifierKeys modifiers);
-    void endDrag();
     void restoreLevels();
 
     QuorvelAudioProcessor& processor;

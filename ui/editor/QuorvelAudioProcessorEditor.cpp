@@ -45,7 +45,7 @@ QuorvelAudioProcessorEditor::QuorvelAudioProcessorEditor (QuorvelAudioProcessor&
 
     // A tooltip has round corners, behind which the window must be painted.
     tooltipWindow.setOpaque (false);
-    tooltipWindow.setLookAndFeel (shared->warningTooltipLookAndFeel.get());
+    tooltipWindow.setLookAndFeel (&shared->getWarningTooltipLookAndFeel());
 
     setUpPresetBox();
     setUpButtons();
@@ -80,9 +80,9 @@ void QuorvelAudioProcessorEditor::setUpButtons()
 {
     for (auto* button : std::initializer_list<juce::Button*> { &supportButton, directMidiToggle.get(), &learnButton,
                                                                invertToggle.get() })
-        styleTextButton (*button, *shared->unifiedButtonLookAndFeel);
+        styleTextButton (*button, shared->getUnifiedButtonLookAndFeel());
 
-    styleTextButton (infoButton, *shared->infoButtonLookAndFeel);
+    styleTextButton (infoButton, shared->getInfoButtonLookAndFeel());
 
     directMidiToggle->setTooltip (juce::String (warningTooltipPrefix)
                                   + " Direct MIDI maps a learned CC to Position. Mapping the same CC to Position in"

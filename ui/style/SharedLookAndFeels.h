@@ -22,8 +22,15 @@ juce::PopupMenu::Options placeMenuInWindow (const juce::PopupMenu::Options& opti
 /** The open windows share one of these through a juce::SharedResourcePointer. As statics, the
     look-and-feels could be made before JUCE is ready and destroyed after it has shut down.
 */
-struct SharedLookAndFeels
+class SharedLookAndFeels final
 {
+public:
+    juce::LookAndFeel& getUnifiedButtonLookAndFeel() const { return *unifiedButtonLookAndFeel; }
+    juce::LookAndFeel& getInfoButtonLookAndFeel() const { return *infoButtonLookAndFeel; }
+    juce::LookAndFeel& getPresetPopupLookAndFeel() const { return *presetPopupLookAndFeel; }
+    juce::LookAndFeel& getWarningTooltipLookAndFeel() const { return *warningTooltipLookAndFeel; }
+
+private:
     const std::unique_ptr<juce::LookAndFeel> unifiedButtonLookAndFeel = createUnifiedButtonLookAndFeel();
     const std::unique_ptr<juce::LookAndFeel> infoButtonLookAndFeel = createInfoButtonLookAndFeel();
     const std::unique_ptr<juce::LookAndFeel> presetPopupLookAndFeel = createPresetPopupLookAndFeel();

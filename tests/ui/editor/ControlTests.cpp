@@ -153,6 +153,24 @@ TEST_F (Controls, ARefreshBetweenAChoiceAndItsReportDoesNotLoseIt)
     }
 }
 
+TEST_F (Controls, APresetChosenDuringADragEndsTheDragFirst)
+{
+    const auto chooseWhilePressing = [this] (juce::Component& display, Point position)
+    {
+        pressWithoutEarlierRelease (display, position, 1);
+        presetBox().keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+        deliverPendingMessages();
+        return host.take();
+    };
+
+    const auto selection = presetGestures() + Events { "program" };
+
+    EXPECT_EQ (chooseWhilePressing (child<Editor::CurveDisplay>(), { 83.0f, 164.0f }),
+               gesture ("Taper", 0) + selection);
+    EXPECT_EQ (chooseWhilePressing (child<Editor::LevelRangeDisplay>(), { 37.0f, 224.0f }),
+               gesture ("Min") + selection);
+}
+
 TEST_F (Controls, HelpOpensFromTheSupportMenuAndTakesThePlaceOfTheControls)
 {
     auto& close = button ("i");

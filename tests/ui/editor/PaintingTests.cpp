@@ -1,4 +1,5 @@
 #include "tests/support/EditorFixture.h"
+#include "tests/support/Pixels.h"
 #include "ui/style/Palette.h"
 
 namespace
@@ -71,6 +72,39 @@ TEST_F (Painting, ALevelHandleStandsAtItsLevelAndLightsUpWhileDragged)
     EXPECT_FALSE (shows (UiPalette::text, display, onHandle));
 }
 
+TEST_F (Painting, EachLevelIsWrittenAtItsOwnEnd)
+{
+    auto& display = child<Editor::LevelRangeDisplay>();
+
+    const auto pixelsAt = [&] (int y)
+    {
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (display.createComponentSnapshot ({ 0, y, 75, 16 }), png);
+        return png.getMemoryBlock();
+    };
+
+    const auto top = pixelsAt (15), bottom = pixelsAt (249);
+    automate ("heelDb", -42.0f);
+
+    EXPECT_EQ (pixelsAt (15), top);
+    EXPECT_NE (pixelsAt (249), bottom);
+}
+
+TEST_F (Painting, TheLogoIsDrawnAtFullStrength)
+{
+    EXPECT_GT (
+        countPixels (render().getClippedImage (editor->getLayout().logo), [] (auto c) { return c.getBlue() > 230; }),
+        100);
+}
+
+TEST_F (Painting, TheDirectMidiSwitchsTooltipIsAWarning)
+{
+    auto& tooltip = child<juce::TooltipWindow>();
+    tooltip.displayTip (button ("Off").getScreenPosition(), button ("Off").getTooltip());
+
+    EXPECT_GT (countPixels (render(), isWarningYellow), 0);
+}
+
 TEST_F (Painting, TheHostControlPillComesAndGoes)
 {
     const Point inPill (186.0f, 110.0f);
@@ -96,16 +130,7 @@ TEST_F (Painting, ASwitchsKnobSlidesOver)
 TEST_F (Painting, HelpHasTwoColumnsUnlessTheWindowIsTall)
 {
     const auto hasTextIn = [this] (juce::Rectangle<int> area)
-    {
-        const auto image = render();
-
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                if (image.getPixelAt (x, y).getBrightness() > 0.5f)
-                    return true;
-
-        return false;
-    };
+    { return countPixels (render().getClippedImage (area), [] (auto c) { return c.getBrightness() > 0.5f; }) > 0; };
 
     const juce::Rectangle rightColumn (450, 90, 250, 200), belowThreeSections (50, 300, 300, 40);
 

@@ -1,3 +1,4 @@
+#include "tests/support/Pixels.h"
 #include "ui/style/SharedLookAndFeels.h"
 #include "ui/style/TypographyLookAndFeel.h"
 
@@ -14,18 +15,6 @@ juce::Image draw (int width, int height, Draw&& paint)
     juce::Graphics g (image);
     paint (g);
     return image;
-}
-
-template <typename Predicate>
-int countPixels (const juce::Image& image, Predicate&& matches)
-{
-    int count = 0;
-
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            count += matches (image.getPixelAt (x, y)) ? 1 : 0;
-
-    return count;
 }
 } // namespace
 
@@ -103,13 +92,12 @@ TEST (LookAndFeel, ReplacesTheWarningPrefixWithASign)
             matches);
     };
 
-    const auto isSign = [] (juce::Colour c) { return c.getRed() > 150 && c.getBlue() < 80; };
     const auto isText = [] (juce::Colour c) { return c.getRed() > 150 && c.getBlue() > 150; };
 
-    EXPECT_GT (countIn ("[warning]", isSign), 0);
+    EXPECT_GT (countIn ("[warning]", isWarningYellow), 0);
     EXPECT_EQ (countIn ("[warning]", isText), 0);
     EXPECT_GT (countIn ("[warning] Careful", isText), 0);
-    EXPECT_EQ (countIn ("[Warning] Careful", isSign), 0);
+    EXPECT_EQ (countIn ("[Warning] Careful", isWarningYellow), 0);
 }
 
 TEST (LookAndFeel, MarksTheTickedAndTheHighlightedMenuItem)

@@ -47,6 +47,7 @@ TEST (Typography, OneDamagedFileMakesEveryWeightFallBack)
 
     ASSERT_NE (table[0], nullptr);
     EXPECT_TRUE (table[1] == table[0] && table[2] == table[0]);
+    EXPECT_NE (table[0]->getName(), "Inter");
     EXPECT_EQ (log.lines, std::vector { "Inter unavailable; UI fallback: " + table[0]->getName() });
     EXPECT_GT (widthOf (juce::FontOptions (table[0]), "Quorvel"), 0.0f);
 }
