@@ -27,25 +27,24 @@ std::string_view readText (const char* block, int sizeInBytes)
 bool hasSoundAttributes (const juce::XmlElement& element)
 {
     const juce::String binaryPrefix ("base64:");
+
+    // Of two attributes with one name, a value tree would update the first and save the second.
     std::set<juce::String> names;
+    const auto isNewName = [&] (const juce::String& name) { return name.isNotEmpty() && names.insert (name).second; };
 
     for (int i = 0, count = element.getNumAttributes(); i < count; ++i)
     {
-        auto name = element.getAttributeName (i);
+        const auto& name = element.getAttributeName (i);
         const auto& value = element.getAttributeValue (i);
 
-        // A value tree reads base64:name="12.ABC" as binary data, and allocates whatever size it states.
-        if (name.startsWith (binaryPrefix) && value.containsChar ('.'))
-        {
-            name = name.substring (binaryPrefix.length());
-
-            if (name.isEmpty() || ! juce::isPositiveAndNotGreaterThan (value.getIntValue(), value.length()))
-                return false;
-        }
-
-        // Of two attributes with one name, a value tree would update the first and save the second.
-        if (! names.insert (name).second)
+        if (! isNewName (name))
             return false;
+
+        // A value tree reads base64:name="12.ABC" as binary data called name, and allocates whatever size it states.
+        if (name.startsWith (binaryPrefix) && value.containsChar ('.'))
+            if (! isNewName (name.substring (binaryPrefix.length()))
+                || ! juce::isPositiveAndNotGreaterThan (value.getIntValue(), value.length()))
+                return false;
     }
 
     for (const auto* child : element.getChildIterator())

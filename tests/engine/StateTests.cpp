@@ -84,6 +84,7 @@ TEST_F (State, AnUnreadableBlockChangesNothing)
         { "a lead byte that swallows markup", withChildren ("\xc3<!--" + repeat ("<a>", 200000) + "-->") },
         { "a lead byte that swallows the end", makeStateBlock ("<PARAMETERS>\xf1<?\xf1") },
         { "a repeated attribute", withChildren ("<PARAM id='pedal' value='0.5' value='nan'/>") },
+        { "a repeated binary attribute", withChildren ("<PARAM id='pedal' base64:value='0.' base64:value='1'/>") },
         { "another root", makeStateBlock ("<OTHER>" + param ("pedal", "0.5") + "</OTHER>") },
         { "cut in the root's tag", makeStateBlock ("<PARAMETERS curveModelVersion='2'") },
         { "cut in a reference", makeStateBlock ("<PARAMETERS a='&#x") },

@@ -6,11 +6,22 @@ unset(ENV{DISPLAY})
 
 execute_process(COMMAND "${DEMO}" "${BUNDLE}" "${folder}" COMMAND_ERROR_IS_FATAL ANY)
 
-# Four seconds of stereo at 48 kHz and 24 bits.
-file(SIZE "${folder}/sweep.wav" size)
-if(size LESS 1152000)
-    message(SEND_ERROR "sweep.wav has only ${size} bytes")
-endif()
+# The file ends in four seconds of stereo at 48 kHz and 24 bits. The tone, of amplitude 0.5, has a crest
+# 55 frames into each second.
+function(expect_level second top_byte)
+    file(SIZE "${folder}/sweep.wav" size)
+    math(EXPR offset "${size} - ((4 - ${second}) * 48000 - 55) * 6 + 2")
+    file(READ "${folder}/sweep.wav" found OFFSET ${offset} LIMIT 1 HEX)
+
+    if(NOT found MATCHES "^(${top_byte})$")
+        message(SEND_ERROR "At ${second} s the sweep's level is ${found}, not ${top_byte}")
+    endif()
+endfunction()
+
+expect_level(0 00)
+expect_level(1 "1f|20")
+expect_level(2 3f)
+expect_level(3 "1f|20")
 
 file(READ "${folder}/window.png" dimensions OFFSET 16 LIMIT 8 HEX)
 if(NOT dimensions STREQUAL "000002f8000001e0")

@@ -15,8 +15,12 @@ public:
     {
         initialiser.emplace();
 
-        const auto result = startVirtualDisplay();
-        ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
+        // Not an assertion, after which the tests would be reported as skipped and CTest would pass.
+        if (const auto result = startVirtualDisplay(); result.failed())
+        {
+            std::cerr << result.getErrorMessage() << '\n';
+            std::_Exit (EXIT_FAILURE);
+        }
     }
 
     void TearDown() override { initialiser.reset(); }
