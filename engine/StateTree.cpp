@@ -25,6 +25,9 @@ double readStoredNumber (const juce::var& value)
 {
     constexpr int maxExponentDigits = 9;
 
+    if (! value.isString())
+        return value;
+
     const auto exponent = value.toString()
                               .fromFirstOccurrenceOf ("e", false, true)
                               .trimCharactersAtStart ("+-0")

@@ -22,6 +22,9 @@ protected:
         return { { present.begin(), present.end() }, { older.begin(), older.end() } };
     }
 
+    /** Keeps the header's count from cutting a longer text short. */
+    static void overstateLength (std::string& bytes) { bytes[6] = 1; }
+
     void replaceAValue (std::string& bytes)
     {
         const std::array hostile { "nan",
@@ -48,8 +51,7 @@ protected:
 
         bytes.replace (start + 2, end - start - 2, hostile[pick (hostile.size())]);
 
-        // Keeps the count from cutting a longer text short.
-        bytes[6] = 1;
+        overstateLength (bytes);
     }
 
     void insertMarkup (std::string& bytes)
@@ -65,7 +67,7 @@ protected:
             return;
 
         bytes.insert (position, markup[pick (markup.size())]);
-        bytes[6] = 1;
+        overstateLength (bytes);
     }
 
     void mutate (std::string& bytes)

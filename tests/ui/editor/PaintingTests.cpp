@@ -110,8 +110,13 @@ TEST_F (Painting, TheHostControlPillComesAndGoes)
     const Point inPill (186.0f, 110.0f);
     const auto bare = probe (*editor, inPill);
 
-    automate ("pedal", 0.5f);
-    EXPECT_GT (probe (*editor, inPill).getBlue(), bare.getBlue() + 50);
+    // The host keeps moving the pedal, in case one slow paint outlasts the pill.
+    EXPECT_TRUE (runMessageLoopUntil (
+        [&]
+        {
+            automate ("pedal", valueOf ("pedal") < 0.5f ? 0.75f : 0.25f);
+            return probe (*editor, inPill).getBlue() > bare.getBlue() + 50;
+        }));
 
     processor.setPedalFromEditor (0.2f);
     EXPECT_EQ (probe (*editor, inPill), bare);
