@@ -33,3 +33,10 @@ void deliverPendingMessages()
     [[maybe_unused]] const auto succeeded = runMessageLoopUntil ([&] { return *delivered; });
     jassert (succeeded);
 }
+
+void runMessageLoopUntilIdle()
+{
+    while (juce::detail::dispatchNextMessageOnSystemQueue (true))
+    {
+    }
+}

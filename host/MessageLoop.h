@@ -9,3 +9,8 @@
 
 /** Delivers the messages that have been posted so far. */
 void deliverPendingMessages();
+
+/** Runs until neither this program nor a plug-in in it has anything left to deliver. A window that
+    repaints itself could keep it busy for good, so close those first.
+*/
+void runMessageLoopUntilIdle();

@@ -17,10 +17,24 @@ inline std::unique_ptr<juce::AudioPluginInstance> loadQuorvel (const juce::File&
     return plugin;
 }
 
+/** Call this between closing the last window and removing the last instance.
+
+    On Linux, JUCE's VST3 client hands the message thread's role away just before it shuts JUCE down, so
+    JUCE asserts if a message for one of its own objects is still waiting. Where assertions are off,
+    the tests keep the harsher order, with no pause.
+*/
+inline void letClosedWindowsSettle()
+{
+    if (JUCE_ASSERTIONS_ENABLED)
+        runMessageLoopUntilIdle();
+}
+
 /** An instance from the built module, seen as a host sees it. */
 class ModuleFixture : public testing::Test
 {
 protected:
+    ~ModuleFixture() override { letClosedWindowsSettle(); }
+
     juce::AudioProcessorParameter& parameter (const juce::String& name) const
     {
         if (auto* found = findParameter (*plugin, name))

@@ -41,6 +41,9 @@ protected:
 
         if (use)
             use (Pointer (*windows.back()));
+
+        windows.clear();
+        letClosedWindowsSettle();
     }
 
     /** JUCE's text shaping leaves a thread_local behind, and glibc keeps a library in memory until that
