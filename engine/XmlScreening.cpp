@@ -1,6 +1,7 @@
 #include "engine/XmlScreening.h"
 
 #include <bit>
+#include <cstring>
 
 namespace
 {
