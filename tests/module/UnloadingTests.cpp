@@ -87,6 +87,24 @@ private:
 };
 } // namespace
 
+using Reopening = ModuleFixture;
+
+TEST_F (Reopening, TheWindowDoesNotGrowInMemory)
+{
+    const auto reopen = [this] (int times)
+    {
+        for (int i = 0; i < times; ++i)
+            ASSERT_TRUE (PluginWindow (*plugin).waitUntilDrawn());
+    };
+
+    reopen (3);
+    const auto before = getHeapBytesInUse();
+    reopen (20);
+
+    // Loading the typefaces anew for each window would take ten times as much.
+    EXPECT_LT (getHeapBytesInUse() - before, 1024 * 1024);
+}
+
 TEST_F (Unloading, RepeatsWithoutGrowingInMemory)
 {
     constexpr int numWarmUps = 3, numRounds = 20;

@@ -6,6 +6,16 @@ namespace UiTypography
 {
 namespace
 {
+    /** Outlives the windows, because JUCE's text caches would keep every set that was loaded anew. */
+    struct SharedTypefaces final : private juce::DeletedAtShutdown
+    {
+        ~SharedTypefaces() override { clearSingletonInstance(); }
+
+        const TypefaceTable table = loadTypefaces (getEmbeddedFontFiles());
+
+        JUCE_DECLARE_SINGLETON_INLINE (SharedTypefaces, false)
+    };
+
     bool isInter (const juce::Typeface::Ptr& typeface)
     {
         return typeface != nullptr && typeface->getName() == "Inter";
@@ -70,7 +80,7 @@ TypefaceTable loadTypefaces (const FontFiles& files)
 
 TypefaceTable getTypefaces()
 {
-    return juce::SharedResourcePointer<SharedTypefaces>()->table;
+    return SharedTypefaces::getInstance()->table;
 }
 
 juce::Typeface::Ptr getTypeface (Weight weight)

@@ -25,14 +25,7 @@ FontFiles getEmbeddedFontFiles();
 /** Unless all three files are Inter, one system typeface takes every slot. The first time, that is logged. */
 TypefaceTable loadTypefaces (const FontFiles& files);
 
-/** Every look-and-feel holds a juce::SharedResourcePointer to this, so the embedded typefaces stay
-    loaded while a window is open, and are gone before JUCE shuts down.
-*/
-struct SharedTypefaces
-{
-    const TypefaceTable table = loadTypefaces (getEmbeddedFontFiles());
-};
-
+/** The embedded typefaces, loaded at the first call and released when JUCE shuts down. */
 TypefaceTable getTypefaces();
 
 juce::Typeface::Ptr getTypeface (Weight weight);

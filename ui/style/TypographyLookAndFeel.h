@@ -36,8 +36,5 @@ public:
 
 protected:
     void drawTooltipBox (juce::Graphics& g, juce::Rectangle<float> bounds) const;
-
-private:
-    juce::SharedResourcePointer<SharedTypefaces> typefaces;
 };
 } // namespace UiTypography

@@ -52,14 +52,13 @@ TEST (Typography, OneDamagedFileMakesEveryWeightFallBack)
     EXPECT_GT (widthOf (juce::FontOptions (table[0]), "Quorvel"), 0.0f);
 }
 
-TEST (Typography, TheTypefacesGoWithTheLastLookAndFeel)
+TEST (Typography, TheTypefacesAreLoadedOnceAndOutliveTheLookAndFeels)
 {
     std::optional<LookAndFeel> lookAndFeel (std::in_place);
     const auto typeface = getTypeface (Weight::medium);
-    EXPECT_EQ (getTypeface (Weight::medium), typeface);
 
     lookAndFeel.reset();
-    EXPECT_EQ (typeface->getReferenceCount(), 1);
+    EXPECT_EQ (getTypeface (Weight::medium), typeface);
 }
 
 TEST (Typography, DigitsHaveOneWidthInEveryWeight)
@@ -77,7 +76,6 @@ TEST (Typography, DigitsHaveOneWidthInEveryWeight)
 
 TEST (Typography, RetypingKeepsOnlyHeightAndScale)
 {
-    const juce::SharedResourcePointer<SharedTypefaces> typefaces;
     const auto flags = juce::Font::bold | juce::Font::italic | juce::Font::underlined;
     const auto font = withWeight (juce::FontOptions (20.0f, flags).withHorizontalScale (0.8f), Weight::medium);
 
