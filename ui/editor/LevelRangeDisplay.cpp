@@ -27,7 +27,9 @@ juce::AudioParameterFloat& LevelRangeDisplay::getParameterForHandle (CurveHandle
 
 float LevelRangeDisplay::getParameterValue (CurveHandle handle) const
 {
-    return getParameterForHandle (handle).get();
+    // The two parameters count their steps from different ends, and so hold the same level a hair apart.
+    const auto& parameter = getParameterForHandle (handle);
+    return std::round (parameter.get() / parameter.range.interval) * parameter.range.interval;
 }
 
 juce::Rectangle<float> LevelRangeDisplay::getBarBounds() const

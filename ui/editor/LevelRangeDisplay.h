@@ -27,7 +27,7 @@ public:
 private:
     juce::AudioParameterFloat& getParameterForHandle (CurveHandle handle) const;
 
-    /** In decibels. */
+    /** In decibels. Two levels on the same step are equal. */
     float getParameterValue (CurveHandle handle) const;
 
     juce::Rectangle<float> getBarBounds() const;

@@ -27,13 +27,25 @@ TEST_F (LevelRangeDisplay, APressNearTheBarBringsTheNearerHandle)
     click (display, at (-32.0f, 14.0f));
     EXPECT_EQ (host.take(), gesture ("Min"));
     EXPECT_NEAR (valueOf ("heelDb"), -32.0f, 1.0e-4f);
+}
 
-    // Of two handles at one height, the toe is taken.
-    automate ("heelDb", 0.0f);
-    host.take();
-    click (display, at (5.0f));
-    EXPECT_EQ (host.take(), gesture ("Max"));
-    EXPECT_NEAR (valueOf ("toeDb"), 5.0f, 1.0e-4f);
+TEST_F (LevelRangeDisplay, OfTwoHandlesOnOneStepTheToeIsTaken)
+{
+    for (int tenths = -240; tenths <= 0; ++tenths)
+    {
+        const auto level = float (tenths) / 10.0f;
+
+        for (const auto offset : { -5.0f, 5.0f })
+        {
+            automate ("heelDb", level);
+            automate ("toeDb", level);
+            host.take();
+            click (display, at (level + offset));
+
+            ASSERT_EQ (host.take(), gesture ("Max")) << level << " dB, pressed at " << level + offset;
+            ASSERT_NEAR (valueOf ("toeDb"), std::max (level, level + offset), 1.0e-4f);
+        }
+    }
 }
 
 TEST_F (LevelRangeDisplay, AHandleStopsAtItsRangesEndAndAtTheOtherHandle)
