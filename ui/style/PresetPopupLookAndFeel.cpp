@@ -82,12 +82,10 @@ public:
 
     void drawPopupMenuBackground (juce::Graphics& g, int width, int height) override
     {
-        const juce::Rectangle bounds (width, height);
-
-        g.setColour (UiPalette::controlBackground);
-        g.fillRect (bounds);
+        // JUCE has painted the menu white, up to edge pixels that at a fractional scale lie partly outside its size.
+        g.fillAll (UiPalette::controlBackground);
         g.setColour (withAlphaByte (UiPalette::outline, 0xdb));
-        g.drawRect (bounds.toFloat().reduced (0.5f), 1.0f);
+        g.drawRect (juce::Rectangle (width, height).toFloat().reduced (0.5f), 1.0f);
     }
 
     void drawPopupMenuItem (juce::Graphics& g,
