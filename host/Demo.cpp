@@ -104,7 +104,7 @@ juce::MemoryBlock encodeWav (const juce::AudioBuffer<float>& audio)
 
 juce::MemoryBlock photographWindow (juce::AudioProcessor& plugin)
 {
-    const PluginWindow window (plugin);
+    PluginWindow window (plugin);
     const auto& editor = window.getEditor();
     juce::MemoryOutputStream png;
 

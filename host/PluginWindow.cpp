@@ -14,10 +14,19 @@ PluginWindow::PluginWindow (juce::AudioProcessor& plugin)
     setVisible (true);
 }
 
-bool PluginWindow::waitUntilDrawn() const
+bool PluginWindow::waitUntilDrawn()
 {
-    // Until then, the window shows the host's own black.
     const auto lastPixel = editor->getLocalBounds().removeFromBottom (1).removeFromRight (1);
-    return runMessageLoopUntil ([&]
-                                { return getScreenColour (*editor, lastPixel.getPosition()).getBrightness() > 0.0f; });
+
+    const auto showsDarkBackground = [&]
+    {
+        // Without a window manager, later versions of JUCE show the view only when the host draws again.
+        repaint();
+
+        // Until then, the window shows the host's own black, or the light grey of JUCE's embedding component.
+        const auto brightness = getScreenColour (*editor, lastPixel.getPosition()).getBrightness();
+        return 0.0f < brightness && brightness < 0.1f;
+    };
+
+    return runMessageLoopUntil (showsDarkBackground);
 }

@@ -10,8 +10,8 @@ public:
 
     juce::AudioProcessorEditor& getEditor() const { return *editor; }
 
-    /** Runs the message loop until the plug-in has drawn its window. Returns false if it never does. */
-    [[nodiscard]] bool waitUntilDrawn() const;
+    /** Runs the message loop until the plug-in has drawn its dark background. Returns false if it never does. */
+    [[nodiscard]] bool waitUntilDrawn();
 
     void closeButtonPressed() override { juce::NullCheckedInvocation::invoke (onCloseRequested); }
 

@@ -28,6 +28,12 @@ if(NOT dimensions STREQUAL "000002f8000001e0")
     message(SEND_ERROR "window.png is not 760 x 480")
 endif()
 
+# A picture of one colour packs into less than 3 KB.
+file(SIZE "${folder}/window.png" size)
+if(size LESS 20000)
+    message(SEND_ERROR "window.png is blank: it has only ${size} bytes")
+endif()
+
 function(expect_refusal bundle reason)
     execute_process(COMMAND "${DEMO}" "${bundle}" "${folder}" RESULT_VARIABLE result ERROR_VARIABLE errors)
 

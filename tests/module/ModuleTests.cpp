@@ -122,7 +122,7 @@ TEST_F (Module, CarriesItsStateIntoASecondInstance)
 
 TEST_F (Module, HoldsItsViewWithinTheSizeLimits)
 {
-    const PluginWindow window (*plugin);
+    PluginWindow window (*plugin);
     ASSERT_TRUE (window.waitUntilDrawn());
 
     auto& view = window.getEditor();
