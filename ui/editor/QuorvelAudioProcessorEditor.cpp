@@ -41,6 +41,7 @@ QuorvelAudioProcessorEditor::QuorvelAudioProcessorEditor (QuorvelAudioProcessor&
       tooltipWindow (this, tooltipDelayMs)
 {
     setOpaque (true);
+    setWantsKeyboardFocus (true);
     setLookAndFeel (&typography);
 
     // A tooltip has round corners, behind which the window must be painted.
@@ -54,7 +55,13 @@ QuorvelAudioProcessorEditor::QuorvelAudioProcessorEditor (QuorvelAudioProcessor&
     for (auto* child : std::initializer_list<juce::Component*> {
              curveDisplay.get(), pedalDisplay.get(), hostedPresetBox.get(), &supportButton, directMidiToggle.get(),
              &learnButton, invertToggle.get(), &infoButton, levelRangeDisplay.get(), &websiteLink })
+    {
         addAndMakeVisible (child);
+
+        // Who gets the keyboard is decided in mouseDown.
+        child->setMouseClickGrabsKeyboardFocus (false);
+        child->addMouseListener (this, false);
+    }
 
     setHelpVisible (false);
     setResizable (true, false);
@@ -105,6 +112,20 @@ void QuorvelAudioProcessorEditor::setMainControlsVisible (bool show)
              pedalDisplay.get(), curveDisplay.get(), levelRangeDisplay.get(), hostedPresetBox.get(),
              directMidiToggle.get(), &learnButton, invertToggle.get() })
         control->setVisible (show);
+}
+
+void QuorvelAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
+{
+    auto* target = event.eventComponent == hostedPresetBox.get() ? event.eventComponent : this;
+    target->grabKeyboardFocus();
+
+    // On Linux, a window hears that it has the keyboard only after the press that brought it, and JUCE then
+    // hands it to the control that had it when the window last lost it. So let that be the target.
+    if (auto* peer = getPeer(); peer != nullptr && target->hasKeyboardFocus (false))
+    {
+        peer->handleFocusLoss();
+        peer->handleFocusGain();
+    }
 }
 
 void QuorvelAudioProcessorEditor::timerCallback()

@@ -27,6 +27,11 @@ public:
     void resized() override;
     void timerCallback() override;
 
+    /** Hears the controls' presses too. A press gives the keyboard to the preset box if it is on the box, and
+        otherwise to the editor, which uses no key: one that is meant for the host must not change a setting.
+    */
+    void mouseDown (const juce::MouseEvent& event) override;
+
     /** The wheel does nothing here, and is not passed on to the host's window. */
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
 
