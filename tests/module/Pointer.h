@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-/** The X server's own pointer over a plug-in's window. Positions are the editor's, at its opening size. */
+/** The X server's own pointer and keys in a plug-in's window. Positions are the editor's, at its opening size. */
 class Pointer final
 {
 public:
@@ -31,6 +31,9 @@ public:
         press();
         release();
     }
+
+    /** Takes X's names of keys, with spaces between them. */
+    void type (const juce::String& keys) const { run ("key " + keys); }
 
     /** Runs an action, and waits until the window looks different at a point. */
     [[nodiscard]] bool changesPixel (juce::Point<int> point, const std::function<void()>& action) const

@@ -1,4 +1,5 @@
 #include "tests/support/EditorFixture.h"
+#include "tests/support/Pixels.h"
 #include "ui/editor/WindowTexts.h"
 
 namespace
@@ -138,6 +139,57 @@ TEST_F (Controls, TheListGrowsWithTheHostsScale)
     EXPECT_NEAR (list->getScreenBounds().getWidth(), presetBox().getScreenBounds().getWidth(), 10);
 }
 
+TEST_F (Controls, AMenuHasNoLightEdgeAtAFractionalScale)
+{
+    const auto menuArea = openMenu (button ("Support")).getBounds().toFloat();
+
+    for (const auto scale : { 1.25f, 1.5f })
+    {
+        auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, scale);
+        image.clear ((menuArea.reduced (4.0f) * scale).toNearestInt());
+        const auto edge = image.getClippedImage ((menuArea * scale).getSmallestIntegerContainer());
+
+        EXPECT_EQ (countPixels (edge, [] (auto c) { return c.getGreen() > 64; }), 0) << scale;
+    }
+}
+
+TEST_F (Controls, TheButtonsAndTheSupportMenuHaveTheirLookAndFeels)
+{
+    const juce::SharedResourcePointer<SharedLookAndFeels> shared;
+
+    for (const auto* name : { "Support", "Off", "Learn", "Invert" })
+        EXPECT_EQ (&button (name).getLookAndFeel(), &shared->getUnifiedButtonLookAndFeel()) << name;
+
+    EXPECT_EQ (&button ("i").getLookAndFeel(), &shared->getInfoButtonLookAndFeel());
+    EXPECT_EQ (&openMenu (button ("Support")).getLookAndFeel(), &shared->getPresetPopupLookAndFeel());
+}
+
+TEST_F (Controls, TheHostsKeysAreLeftUnhandledAfterAPressOnAButton)
+{
+    using Key = juce::KeyPress;
+
+    for (const auto help : { false, true })
+    {
+        editor->setHelpVisible (help);
+
+        for (auto* control : editor->getChildren())
+        {
+            if (! control->isVisible() || dynamic_cast<juce::Button*> (control) == nullptr)
+                continue;
+
+            // Released beside the button, so that no menu or browser opens.
+            control->grabKeyboardFocus();
+            press (*control, { 5.0f, 5.0f });
+            drag (*editor, {});
+            release (*editor, {});
+
+            for (const auto key :
+                 { Key::leftKey, Key::rightKey, Key::upKey, Key::downKey, Key::spaceKey, Key::returnKey })
+                EXPECT_FALSE (editor->getPeer()->handleKeyPress (Key (key))) << control->getName() << ", key " << key;
+        }
+    }
+}
+
 TEST_F (Controls, ARefreshBetweenAChoiceAndItsReportDoesNotLoseIt)
 {
     // The box reads "Linear", "Custom", and a user preset's name that equals the item to be chosen.
@@ -151,6 +203,15 @@ TEST_F (Controls, ARefreshBetweenAChoiceAndItsReportDoesNotLoseIt)
         deliverPendingMessages();
         EXPECT_EQ (processor.getCurrentProgramIndex(), 2) << attributes;
     }
+}
+
+TEST_F (Controls, ADragGoesOnWhenTheBoxTurnsToCustom)
+{
+    pressWithoutEarlierRelease (child<Editor::LevelRangeDisplay>(), { 37.0f, 80.0f }, 1);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return presetBox().getText() == "Custom"; }));
+    deliverPendingMessages();
+
+    EXPECT_EQ (host.take(), (Events { "begin Max", "program", "set Max" }));
 }
 
 TEST_F (Controls, APresetChosenDuringADragEndsTheDragFirst)
