@@ -102,6 +102,11 @@ TEST_F (HostControl, LastsThreeQuartersOfASecondAfterTheHostMovesThePedal)
     automate ("pedal", 1.0f);
     EXPECT_FALSE (processor.isHostControllingPedal()) << "the pedal has not moved";
 
+    // The period counts from the last move, not from the first.
+    automate ("pedal", 0.25f);
+    const auto firstMove = juce::Time::currentTimeMillis();
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return juce::Time::currentTimeMillis() > firstMove + 100; }));
+
     const auto start = juce::Time::currentTimeMillis();
     automate ("pedal", 0.5f);
 

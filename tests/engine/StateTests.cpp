@@ -136,18 +136,21 @@ TEST_F (State, LoadsBlocksThatAreUnusualButSound)
 TEST_F (State, CarriesForeignDataAndAnyNameAlong)
 {
     load (stateXml (
-        "skin='dark' userPresetName='R&amp;B &lt;\xc3\xa9&#x1f3b8;&#10;&gt;' base64:blob='1.A.' base64:year='2024'",
+        "skin='dark' userPresetName='&quot;R&amp;B&quot; &lt;\xc3\xa9&#x1f3b8;&#10;&gt;' base64:blob='1.A.' base64:year='2024'",
         "<NOTES by='me'><LINE n='1'/></NOTES>"));
 
     const auto first = saveState (processor);
     QuorvelAudioProcessor other;
     loadState (other, first);
 
-    EXPECT_EQ (other.getUserPresetName().toStdString(), "R&B <\xc3\xa9\xf0\x9f\x8e\xb8\n>");
+    EXPECT_EQ (other.getUserPresetName().toStdString(), "\"R&B\" <\xc3\xa9\xf0\x9f\x8e\xb8\n>");
     EXPECT_EQ (saveState (other), first);
     EXPECT_THAT (textOf (first), testing::AllOf (testing::HasSubstr (R"(curveModelVersion="2" skin="dark")"),
                                                  testing::HasSubstr (R"(base64:blob="1.A." base64:year="2024")"),
                                                  testing::HasSubstr (R"(<NOTES by="me"><LINE n="1"/></NOTES>)")));
+
+    load (stateXml (""));
+    EXPECT_EQ (processor.getUserPresetName(), "");
 }
 
 TEST_F (State, AParameterWithoutAUsableValueKeepsItsPresentOne)
@@ -187,6 +190,7 @@ TEST_F (State, ResolvesTheStoredPresets)
         { "currentProgram='3' lastSelectedFactoryPreset='10'", maximumSwell, 3, 3 },
         { "currentProgram='3'", maximumSwell + param ("curveTaper", "0.999"), -1, 3 },
         { "currentProgram='0'", param ("heelDb", "-95.9"), -1, 0 },
+        { "currentProgram='0'", param ("curveFocus", "0.341"), -1, 0 },
         { "currentProgram='0'", param ("invert", "1"), -1, 0 },
         { "currentProgram='-1' lastSelectedFactoryPreset='2'", "", -1, 2 },
         { "currentProgram='10'", "", -1, -1 },
@@ -205,6 +209,7 @@ TEST_F (State, ResolvesTheStoredPresets)
         EXPECT_EQ (processor.getCurrentProgramIndex(), c.current);
         EXPECT_EQ (int (savedTree()["lastSelectedFactoryPreset"]), c.last);
         EXPECT_EQ (std::ranges::count (host.take(), "program"), c.current == 0 ? 0 : 1);
+        EXPECT_EQ (processor.restoreCurveFromPreset(), c.last != -1);
     }
 }
 

@@ -71,11 +71,15 @@ TEST_F (CurveDisplay, ADoubleClickOnAHandlePutsItOnTheDiagonal)
 {
     processor.setCurrentProgram (4);
     automate ("curveTaper", -0.25f);
+    automate ("curveFocus", 0.25f);
     host.take();
 
     doubleClick (display, at (0.33f, -0.25f));
     EXPECT_NEAR (valueOf ("curveTaper"), -0.34f, 1.0e-6f);
     EXPECT_EQ (host.take(), gesture ("Taper") + gesture ("Taper"));
+
+    doubleClick (display, at (0.67f, 0.25f));
+    EXPECT_NEAR (valueOf ("curveFocus"), 0.34f, 1.0e-6f);
 
     // A handle that jumps away leaves the free plot under the pointer, so the preset's curve comes back too.
     automate ("curveFocus", -0.8f);

@@ -23,6 +23,18 @@ protected:
                && std::abs (actual.getBlue() - expected.getBlue()) < 32;
     }
 
+    bool hasTextIn (juce::Rectangle<int> area) const
+    {
+        return countPixels (render().getClippedImage (area), [] (auto c) { return c.getBrightness() > 0.3f; }) > 0;
+    }
+
+    static juce::MemoryBlock bytesOf (const juce::Image& image)
+    {
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (image, png);
+        return png.getMemoryBlock();
+    }
+
     static Point inPlot (float x, float y) { return { 4.0f + 239.0f * x, 243.0f - 239.0f * y }; }
 };
 } // namespace
@@ -43,6 +55,16 @@ TEST_F (Painting, TheDotLiesOnTheCurveAndReverseMirrorsBoth)
     EXPECT_TRUE (shows (UiPalette::background, display, inPlot (0.75f, 0.773f)));
 }
 
+TEST_F (Painting, TheCurvesHandlesStandAtTheTaperAndTheFocus)
+{
+    const auto& display = child<Editor::CurveDisplay>();
+    automate ("curveTaper", 0.8f);
+    automate ("curveFocus", -0.6f);
+
+    EXPECT_GT (probe (display, inPlot (0.33f, 0.9f)).getBlue(), 200);
+    EXPECT_GT (probe (display, inPlot (0.67f, 0.2f)).getBlue(), 200);
+}
+
 TEST_F (Painting, TheDialsArcAndPointerFollowThePedal)
 {
     const auto& display = child<Editor::PedalDisplay>();
@@ -55,6 +77,22 @@ TEST_F (Painting, TheDialsArcAndPointerFollowThePedal)
 
     automate ("pedal", 1.0f);
     EXPECT_TRUE (shows (UiPalette::accent, display, centre.translated (73.0f, 0.0f)));
+}
+
+TEST_F (Painting, TheDialWritesThePositionAsARoundedPercentage)
+{
+    const juce::Rectangle strip (0, 148, 264, 50);
+    const juce::Image expected (juce::Image::ARGB, strip.getWidth(), strip.getHeight(), true);
+
+    {
+        juce::Graphics g (expected);
+        g.setColour (UiPalette::text);
+        g.setFont (UiTypography::makeFont (30.5f, UiTypography::Weight::medium));
+        g.drawText ("38%", expected.getBounds(), juce::Justification::centred);
+    }
+
+    automate ("pedal", 0.377f);
+    EXPECT_EQ (bytesOf (child<Editor::PedalDisplay>().createComponentSnapshot (strip)), bytesOf (expected));
 }
 
 TEST_F (Painting, ALevelHandleStandsAtItsLevelAndLightsUpWhileDragged)
@@ -75,13 +113,7 @@ TEST_F (Painting, ALevelHandleStandsAtItsLevelAndLightsUpWhileDragged)
 TEST_F (Painting, EachLevelIsWrittenAtItsOwnEnd)
 {
     auto& display = child<Editor::LevelRangeDisplay>();
-
-    const auto pixelsAt = [&] (int y)
-    {
-        juce::MemoryOutputStream png;
-        juce::PNGImageFormat().writeImageToStream (display.createComponentSnapshot ({ 0, y, 75, 16 }), png);
-        return png.getMemoryBlock();
-    };
+    const auto pixelsAt = [&] (int y) { return bytesOf (display.createComponentSnapshot ({ 0, y, 75, 16 })); };
 
     const auto top = pixelsAt (15), bottom = pixelsAt (249);
     automate ("heelDb", -42.0f);
@@ -134,14 +166,12 @@ TEST_F (Painting, ASwitchsKnobSlidesOver)
 
 TEST_F (Painting, HelpHasTwoColumnsUnlessTheWindowIsTall)
 {
-    const auto hasTextIn = [this] (juce::Rectangle<int> area)
-    { return countPixels (render().getClippedImage (area), [] (auto c) { return c.getBrightness() > 0.5f; }) > 0; };
-
     const juce::Rectangle rightColumn (450, 90, 250, 200), belowThreeSections (50, 300, 300, 40);
 
     editor->setHelpVisible (true);
     EXPECT_TRUE (hasTextIn (rightColumn));
     EXPECT_FALSE (hasTextIn (belowThreeSections));
+    EXPECT_TRUE (hasTextIn (editor->getLayout().helpFooterText));
 
     editor->setSize (760, 720);
     EXPECT_FALSE (hasTextIn (rightColumn));
