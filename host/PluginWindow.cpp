@@ -23,7 +23,7 @@ bool PluginWindow::waitUntilDrawn()
         // Without a window manager, later versions of JUCE show the view only when the host draws again.
         repaint();
 
-        // Until then, the window shows the host's own black, or the light grey of JUCE's embedding component.
+        // Before the plug-in shows, this is the host's own black or the light grey of JUCE's embedding component.
         const auto brightness = getScreenColour (*editor, lastPixel.getPosition()).getBrightness();
         return 0.0f < brightness && brightness < 0.1f;
     };

@@ -26,7 +26,7 @@ class RealPointer : public ModuleFixture
 protected:
     void SetUp() override { ASSERT_TRUE (window.waitUntilDrawn()); }
 
-    /** The height of the tick in the open preset list, if one shows above the panels' own accents. */
+    /** The y of the tick in the open preset list, if one shows above the panels' own accents. */
     std::optional<int> findTick() const
     {
         const auto column = takeScreenshot (window.getEditor(), { 364, 0, 1, 96 });

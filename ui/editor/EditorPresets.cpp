@@ -41,7 +41,7 @@ void QuorvelAudioProcessorEditor::refreshHostedPresetBox()
 
 void QuorvelAudioProcessorEditor::hostedPresetChanged()
 {
-    // The arrow keys can choose a preset in the middle of a drag, and gestures must not nest.
+    // Tab and an arrow key can choose a preset in the middle of a drag, and gestures must not nest.
     curveDisplay->endDrag();
     levelRangeDisplay->endDrag();
 
