@@ -135,9 +135,9 @@ TEST_F (State, LoadsBlocksThatAreUnusualButSound)
 
 TEST_F (State, CarriesForeignDataAndAnyNameAlong)
 {
-    load (stateXml (
-        "skin='dark' userPresetName='&quot;R&amp;B&quot; &lt;\xc3\xa9&#x1f3b8;&#10;&gt;' base64:blob='1.A.' base64:year='2024'",
-        "<NOTES by='me'><LINE n='1'/></NOTES>"));
+    load (stateXml ("skin='dark' userPresetName='&quot;R&amp;B&quot; &lt;\xc3\xa9&#x1f3b8;&#10;&gt;'"
+                    " base64:blob='1.A.' base64:year='2024'",
+                    "<NOTES by='me'><LINE n='1'/></NOTES>"));
 
     const auto first = saveState (processor);
     QuorvelAudioProcessor other;

@@ -13,6 +13,7 @@ public:
     static constexpr juce::Point<int> learnButton { 272, 384 };
     static constexpr juce::Point<int> presetBox { 500, 41 };
     static constexpr juce::Point<int> supportButton { 698, 440 };
+    static constexpr juce::Point<int> inSupportMenu { 730, 405 };
 
     explicit Pointer (const PluginWindow& target) : window (target) {}
 

@@ -5,6 +5,10 @@
 
 namespace
 {
+constexpr juce::Point<int> background { 300, 440 };
+constexpr juce::Point<int> onRangeBar { 686, 230 };
+constexpr juce::Point<int> onValueArc { 247, 223 };
+
 /** Gives the keyboard to the innermost native window at a point of the screen, as a host does for a new view. */
 void focusWindowAt (juce::Point<int> point)
 {
@@ -45,8 +49,6 @@ protected:
 class RealKeys : public RealPointer
 {
 protected:
-    static constexpr juce::Point<int> background { 300, 440 };
-
     /** Presses the keys of a DAW's transport, and then works Reverse by Tab and Return. That shows
         that the keys arrive, and that the earlier ones have been dealt with.
     */
@@ -120,8 +122,6 @@ TEST_F (RealPointer, DragsThePedal)
 
 TEST_F (RealPointer, SeesTheDialFollowAutomation)
 {
-    const juce::Point onValueArc (247, 223);
-
     EXPECT_TRUE (pointer.changesPixel (onValueArc,
                                        [&]
                                        {
@@ -172,7 +172,7 @@ TEST_F (RealKeys, ChangeNothingAfterAPressOutsideThePresetBox)
         const char* lastEvent;
     } cases[] = {
         { "curve", { 522, 263 }, "end Focus" },
-        { "range", { 686, 230 }, "end Max" },
+        { "range", onRangeBar, "end Max" },
         { "pedal", { 170, 245 }, "end Position" },
         { "Reverse", { 550, 106 }, "end Reverse" },
         { "Direct MIDI", { 130, 384 }, "end Direct MIDI" },
@@ -212,7 +212,7 @@ TEST_F (RealKeys, ChangeNothingAfterAPressThatComesBackFromAnotherWindow)
     pointer.click (window.getEditor().getLocalPoint (&timeline, timeline.getLocalBounds().getCentre()));
     ASSERT_TRUE (runMessageLoopUntil ([&] { return timeline.hasKeyboardFocus (false); }));
 
-    pointer.click ({ 686, 230 });
+    pointer.click (onRangeBar);
     ASSERT_TRUE (hostHears ("end Max"));
     expectTransportKeysToChangeNothing();
 }
@@ -231,8 +231,7 @@ TEST_F (RealKeys, ReachEveryButtonByTab)
     }
 
     // Support's menu, then the help, and then its close button, which comes after the window itself.
-    const juce::Point inMenu (730, 405), onValueArc (247, 223);
-    ASSERT_TRUE (pointer.changesPixel (inMenu, [&] { pointer.type (tabs (1) + "Return"); }));
+    ASSERT_TRUE (pointer.changesPixel (Pointer::inSupportMenu, [&] { pointer.type (tabs (1) + "Return"); }));
     ASSERT_TRUE (pointer.changesPixel (onValueArc, [&] { pointer.type ("Down Down Return"); }));
     ASSERT_TRUE (pointer.changesPixel (onValueArc, [&] { pointer.type (tabs (2) + "Return"); }));
 

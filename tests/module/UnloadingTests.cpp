@@ -142,6 +142,6 @@ TEST_F (Unloading, SurvivesAMenuThatIsStillOpen)
     };
 
     runHostAndUnload ([&] { openUseAndClose (openMenu (Pointer::presetBox, { 630, 156 })); });
-    runHostAndUnload ([&] { openUseAndClose (openMenu (Pointer::supportButton, { 730, 405 })); });
+    runHostAndUnload ([&] { openUseAndClose (openMenu (Pointer::supportButton, Pointer::inSupportMenu)); });
     runHostAndUnload ([&] { openUseAndClose(); });
 }

@@ -82,7 +82,7 @@ public:
 
     void drawPopupMenuBackground (juce::Graphics& g, int width, int height) override
     {
-        // JUCE has painted the menu white, up to edge pixels that at a fractional scale lie partly outside its size.
+        // At a fractional scale a rectangle would cover the edge pixels only in part, and JUCE's white would show.
         g.fillAll (UiPalette::controlBackground);
         g.setColour (withAlphaByte (UiPalette::outline, 0xdb));
         g.drawRect (juce::Rectangle (width, height).toFloat().reduced (0.5f), 1.0f);
